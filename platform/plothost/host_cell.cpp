@@ -1,0 +1,5 @@
+#include "plothost/host_cell.h"
+
+extern "C" {
+HostOps* m_pCfg = nullptr;
+}
