@@ -1,0 +1,57 @@
+// The stand-in host object: what a real run installs in m_pCfg.
+//
+// It keeps one drawing at a time: PH_OPENFILE / PH_OPENDRAW start one and
+// PH_CLOSEFILE / PH_CLOSEDRAW write it as an SVG file (and a PNG when asked
+// for) into the output folder.  It computes the geometry and text services,
+// hands out file units and folders, and answers picks, menus, questions and
+// screens from a script.  Operations that only mark a place in the host's
+// work are noted in the event log and otherwise do nothing.
+//
+// The work is split by concern: canvas.h (drawing files, pens, rendering),
+// script.h (scripted answers), and the geometry and text services; this class
+// only holds them together.
+#pragma once
+
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "host/host_ops.h"
+
+class Canvas;
+class Script;
+
+struct PlotHostOptions {
+    std::filesystem::path output_dir = ".";   // where finished drawings go
+    std::filesystem::path work_dir = ".";     // PH_GETPATH "WORK"
+    std::filesystem::path program_dir = ".";  // PH_GETPATH "KF"
+    std::filesystem::path config_dir = ".";   // PH_GETCFGDIR
+    bool png = false;                         // also render each drawing as PNG
+};
+
+class PlotHost : public HostOps {
+public:
+    explicit PlotHost(PlotHostOptions options = {});
+    ~PlotHost() override;
+    PlotHost(const PlotHost&) = delete;
+    PlotHost& operator=(const PlotHost&) = delete;
+
+    const PlotHostOptions& options() const { return options_; }
+    Canvas& canvas() { return *canvas_; }
+    Script& script() { return *script_; }
+
+    // Prompts, messages and the calls that only mark a place, in order.
+    const std::vector<std::string>& events() const { return events_; }
+    void note(std::string event) { events_.push_back(std::move(event)); }
+
+#define HOST_OP(RET, NAME, PARAMS, ARGS) RET NAME PARAMS override;
+#include "host/host_ops.def"
+#undef HOST_OP
+
+private:
+    PlotHostOptions options_;
+    std::unique_ptr<Canvas> canvas_;
+    std::unique_ptr<Script> script_;
+    std::vector<std::string> events_;
+};
