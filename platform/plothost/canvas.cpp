@@ -1,3 +1,117 @@
 #include "plothost/canvas.h"
 
+#include <algorithm>
+#include <cmath>
+
+#include "plothost/render.h"
+
+namespace {
+
+bool finite(Point p) { return std::isfinite(p.x) && std::isfinite(p.y); }
+
+bool finite(const std::vector<Point>& points)
+{
+    return std::all_of(points.begin(), points.end(), [](Point p) { return finite(p); });
+}
+
+// The last part of a path written with either slash, without its extension.
+std::string file_stem(const std::string& name)
+{
+    const std::size_t slash = name.find_last_of("/\\");
+    std::string stem = slash == std::string::npos ? name : name.substr(slash + 1);
+    const std::size_t dot = stem.find_last_of('.');
+    if (dot != std::string::npos && dot > 0) stem.erase(dot);
+    if (stem.empty() || stem == "." || stem == "..") return "drawing";
+    return stem;
+}
+
+}  // namespace
+
 Canvas::Canvas(std::filesystem::path output_dir, bool png) : output_dir_(std::move(output_dir)), png_(png) {}
+
+std::string Canvas::take_stem(const std::string& name)
+{
+    std::string stem = file_stem(next_stem_.empty() ? name : next_stem_);
+    next_stem_.clear();
+    return stem;
+}
+
+void Canvas::start(const std::string& name, std::optional<int32_t> unit)
+{
+    finish();
+    drawing_ = Drawing{take_stem(name), 1.0, {}};
+    unit_ = unit;
+}
+
+void Canvas::finish()
+{
+    if (!drawing_) return;
+    const Drawing drawing = std::move(*drawing_);
+    drawing_.reset();
+    unit_.reset();
+    for (auto& file : render_drawing(drawing, output_dir_, png_)) files_.push_back(std::move(file));
+}
+
+void Canvas::finish_unit(int32_t unit)
+{
+    if (unit_ == unit) finish();
+}
+
+void Canvas::set_scale(double scale)
+{
+    if (drawing_ && std::isfinite(scale) && scale > 0.0) drawing_->scale = scale;
+}
+
+void Canvas::define_line_type(int32_t ltype, std::vector<double> pattern)
+{
+    line_types_[ltype] = std::move(pattern);
+}
+
+Style Canvas::current_style() const
+{
+    Style style{colour_rgb(pen_.colour), line_width_mm(pen_.width), {}};
+    if (pen_.ltype != 1) {
+        const auto it = line_types_.find(pen_.ltype);
+        if (it != line_types_.end()) style.dashes = it->second;
+    }
+    return style;
+}
+
+void Canvas::add(Shape shape)
+{
+    if (!drawing_ || pen_.colour == 0) return;
+    drawing_->items.push_back({current_style(), std::move(shape)});
+}
+
+void Canvas::polyline(std::vector<Point> points, bool closed)
+{
+    if (points.empty() || !finite(points)) return;
+    add(PathShape{std::move(points), closed, false});
+}
+
+void Canvas::polygon(std::vector<Point> points)
+{
+    if (points.empty() || !finite(points)) return;
+    add(PathShape{std::move(points), true, true});
+}
+
+void Canvas::arc(Point centre, double radius, double a1, double a2)
+{
+    if (!finite(centre) || !std::isfinite(radius) || !std::isfinite(a1) || !std::isfinite(a2)) return;
+    a2 = a1 + std::fmod(std::fmod(a2 - a1, 360.0) + 360.0, 360.0);  // counter-clockwise sweep below 360
+    add(ArcShape{centre, std::fabs(radius), a1, a2, false});
+}
+
+void Canvas::circle(Point centre, double radius, bool filled)
+{
+    if (!finite(centre) || !std::isfinite(radius)) return;
+    add(ArcShape{centre, std::fabs(radius), 0.0, 360.0, filled});
+}
+
+void Canvas::text(TextShape text)
+{
+    if (!finite(text.at) || !std::isfinite(text.height) || !std::isfinite(text.char_width) ||
+        !std::isfinite(text.angle) || text.runs.empty())
+        return;
+    add(std::move(text));
+}

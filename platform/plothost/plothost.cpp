@@ -1,7 +1,24 @@
 #include "plothost/plothost.h"
 
+#include <initializer_list>
+#include <string>
+
 #include "plothost/canvas.h"
+#include "plothost/gbk.h"
+#include "plothost/host_fields.h"
 #include "plothost/script.h"
+
+namespace {
+
+// "NAME v1 v2 ..." for the event log.
+std::string event(const char* name, std::initializer_list<long long> values)
+{
+    std::string text = name;
+    for (long long v : values) text += " " + std::to_string(v);
+    return text;
+}
+
+}  // namespace
 
 PlotHost::PlotHost(PlotHostOptions options)
     : options_(std::move(options)),
@@ -12,182 +29,108 @@ PlotHost::PlotHost(PlotHostOptions options)
 
 PlotHost::~PlotHost() = default;
 
-void PlotHost::OPEN()
-{}
+// Calls that mark a place in the host's work: the stand-in host only notes
+// them.
 
-void PlotHost::SETCMDID(const int32_t& /*code*/)
-{}
+void PlotHost::OPEN() { note("OPEN"); }
+void PlotHost::CLOSE() { note("CLOSE"); }
+void PlotHost::SHUTDOWN() { note("SHUTDOWN"); }
+void PlotHost::SETCMDID(const int32_t& code) { note(event("SETCMDID", {code})); }
+void PlotHost::SETUPFLAG(const int32_t& value) { note(event("SETUPFLAG", {value})); }
+void PlotHost::SETMODULE(int32_t value) { note(event("SETMODULE", {value})); }
+void PlotHost::KINDTEXTBEGIN(const int32_t& value) { note(event("KINDTEXTBEGIN", {value})); }
+void PlotHost::PANELMODE(const int32_t& flag) { note(event("PANELMODE", {flag})); }
+void PlotHost::GRIDEDIT(const int32_t& flag) { note(event("GRIDEDIT", {flag})); }
+void PlotHost::HELP(const int32_t& topic) { note(event("HELP", {topic})); }
+void PlotHost::PROGRESS(const int32_t& percent) { note(event("PROGRESS", {percent})); }
+void PlotHost::XORMODE(const int32_t& on) { note(event("XORMODE", {on})); }
+void PlotHost::REGENVIEW() { note("REGENVIEW"); }
+void PlotHost::FLUSHITEM() { note("FLUSHITEM"); }
+void PlotHost::ENDCHART() { note("ENDCHART"); }
+void PlotHost::DELLAYER(const int32_t& layer) { note(event("DELLAYER", {layer})); }
 
-void PlotHost::SETPEN(int32_t& /*layer*/, int32_t& /*ltype*/, int32_t& /*width*/, int32_t& /*colour*/, int32_t& /*tag*/)
-{}
+void PlotHost::INSERTBLOCK(const int32_t& block, const int32_t& mode, const float&, const float&, const float&,
+                           const float*)
+{
+    note(event("INSERTBLOCK", {block, mode}));
+}
 
-void PlotHost::INSERTBLOCK(const int32_t& /*block*/, const int32_t& /*mode*/, const float& /*x*/, const float& /*y*/, const float& /*z*/, const float* /*xform*/)
-{}
+// Solid bodies belong to the host's 3-D view, which drawing files do not
+// show.
 
-void PlotHost::SETWINDOW(const float& /*width*/, const float& /*height*/, const int32_t& /*units*/, const float& /*scale*/)
-{}
+void PlotHost::CONE3D(const float&, const float&, const float&, const float&, const float&, const float&,
+                      const float&, const float&, const int32_t&)
+{
+    note("CONE3D");
+}
 
-void PlotHost::SETORIGIN(const float& /*x0*/, const float& /*y0*/)
-{}
+void PlotHost::SWEEPARC3D(const int32_t&, const float*, const float*, const float&, const float&, const float&,
+                          const float&, const float&, const float&, const int32_t&, const int32_t&)
+{
+    note("SWEEPARC3D");
+}
 
-void PlotHost::DEFLTYPE(const int32_t& /*ltype*/, const int32_t& /*n*/, const float* /*pattern*/)
-{}
+void PlotHost::FACE3D(const int32_t&, const float*, const float*, const float*, const int32_t&) { note("FACE3D"); }
+void PlotHost::POLY3D(const int32_t&, const float*, const float*, const float*, const int32_t&) { note("POLY3D"); }
 
-void PlotHost::SETCOLOR(const int32_t& /*colour*/)
-{}
+void PlotHost::BAR3D(const int32_t&, const float*, const float*, const float*, const int32_t&, const int32_t*,
+                     const int32_t&)
+{
+    note("BAR3D");
+}
 
-void PlotHost::LINE(const float& /*x1*/, const float& /*y1*/, const float& /*x2*/, const float& /*y2*/)
-{}
+void PlotHost::SWEEP3D(const int32_t&, const float*, const float*, const float&, const float&, const float&,
+                       const float&, const float&, const float&, const int32_t&, const int32_t&)
+{
+    note("SWEEP3D");
+}
 
-void PlotHost::POLYLINE(const int32_t& /*n*/, const float* /*x*/, const float* /*y*/)
-{}
+void PlotHost::EXTRUDE3D(const int32_t&, const float*, const float*, const float&, const float&, const float&,
+                         const float&, const float&, const float&, const int32_t&, const int32_t&)
+{
+    note("EXTRUDE3D");
+}
 
-void PlotHost::RECT(const float& /*x1*/, const float& /*y1*/, const float& /*x2*/, const float& /*y2*/, const int32_t& /*mode*/)
-{}
+void PlotHost::RAFTSOLID1(const int32_t&, const float*, const float*, const float&, const int32_t&, const float*,
+                          const float*, const float&, const int32_t&, const int32_t&)
+{
+    note("RAFTSOLID1");
+}
 
-void PlotHost::ARC(const float& /*xc*/, const float& /*yc*/, const float& /*r*/, const float& /*a1*/, const float& /*a2*/)
-{}
+void PlotHost::RAFTSOLID2(const int32_t&, const float*, const float*, const float&, const int32_t&, const float*,
+                          const float*, const float&, const int32_t&)
+{
+    note("RAFTSOLID2");
+}
 
-void PlotHost::CIRCLE(const float& /*xc*/, const float& /*yc*/, const float& /*r*/)
-{}
+// The character-cell screen of the host's text mode: noted, not shown.
 
-void PlotHost::DISC(const float& /*xc*/, const float& /*yc*/, const float& /*r*/, const int32_t& /*mode*/)
-{}
+void PlotHost::SCRTEXT(const int32_t& nchar, const char* text, int text_len, const int32_t& row, const int32_t& col,
+                       const int32_t& attr)
+{
+    note(event("SCRTEXT", {row, col, attr}) + " " + gbk_to_utf8(text, used_length(nchar, text_len)));
+}
 
-void PlotHost::TEXT(const int32_t& /*nchar*/, const char* /*text*/, int /*text_len*/, const float& /*x*/, const float& /*y*/, const float& /*width*/, const float& /*height*/, const int32_t& /*halign*/, const int32_t& /*valign*/, const float& /*angle*/)
-{}
+void PlotHost::SCRBOX(const int32_t& row1, const int32_t& row2, const int32_t& col1, const int32_t& col2,
+                      const int32_t& colour)
+{
+    note(event("SCRBOX", {row1, row2, col1, col2, colour}));
+}
 
-void PlotHost::HZTEXT(const int32_t& /*nchar*/, const char* /*text*/, int /*text_len*/, const float& /*x*/, const float& /*y*/, const float& /*width*/, const float& /*height*/, const int32_t& /*halign*/, const int32_t& /*valign*/, const float& /*angle*/)
-{}
+void PlotHost::SCRFILL(const int32_t& row1, const int32_t& row2, const int32_t& col1, const int32_t& col2,
+                       const int32_t& a5, const int32_t& a6)
+{
+    note(event("SCRFILL", {row1, row2, col1, col2, a5, a6}));
+}
 
-void PlotHost::FILLPOLY(const int32_t& /*n*/, const float* /*x*/, const float* /*y*/, const int32_t& /*mode*/)
-{}
+void PlotHost::SCRSAVE(const int32_t& top, const int32_t& bottom, const int32_t& left, const int32_t& right,
+                       int32_t& flag)
+{
+    note(event("SCRSAVE", {top, bottom, left, right, flag}));
+}
 
-void PlotHost::CONE3D(const float& /*xc*/, const float& /*yc*/, const float& /*z*/, const float& /*r1*/, const float& /*a1*/, const float& /*a2*/, const float& /*h*/, const float& /*r2*/, const int32_t& /*mode*/)
-{}
-
-void PlotHost::SWEEPARC3D(const int32_t& /*n*/, const float* /*px*/, const float* /*py*/, const float& /*xc*/, const float& /*yc*/, const float& /*z*/, const float& /*r*/, const float& /*a1*/, const float& /*a2*/, const int32_t& /*s*/, const int32_t& /*mode*/)
-{}
-
-void PlotHost::FACE3D(const int32_t& /*n*/, const float* /*x*/, const float* /*y*/, const float* /*z*/, const int32_t& /*style*/)
-{}
-
-void PlotHost::POLY3D(const int32_t& /*m*/, const float* /*x*/, const float* /*y*/, const float* /*z*/, const int32_t& /*style*/)
-{}
-
-void PlotHost::BAR3D(const int32_t& /*n*/, const float* /*x*/, const float* /*y*/, const float* /*z*/, const int32_t& /*nholes*/, const int32_t* /*starts*/, const int32_t& /*style*/)
-{}
-
-void PlotHost::SWEEP3D(const int32_t& /*n*/, const float* /*px*/, const float* /*py*/, const float& /*x1*/, const float& /*y1*/, const float& /*z1*/, const float& /*x2*/, const float& /*y2*/, const float& /*z2*/, const int32_t& /*s*/, const int32_t& /*mode*/)
-{}
-
-void PlotHost::EXTRUDE3D(const int32_t& /*n*/, const float* /*px*/, const float* /*py*/, const float& /*xa*/, const float& /*ya*/, const float& /*za*/, const float& /*xb*/, const float& /*yb*/, const float& /*zb*/, const int32_t& /*s*/, const int32_t& /*mode*/)
-{}
-
-void PlotHost::RAFTSOLID1(const int32_t& /*n1*/, const float* /*x1*/, const float* /*y1*/, const float& /*z1*/, const int32_t& /*n2*/, const float* /*x2*/, const float* /*y2*/, const float& /*z2*/, const int32_t& /*m*/, const int32_t& /*style*/)
-{}
-
-void PlotHost::RAFTSOLID2(const int32_t& /*n1*/, const float* /*x1*/, const float* /*y1*/, const float& /*z1*/, const int32_t& /*n2*/, const float* /*x2*/, const float* /*y2*/, const float& /*z2*/, const int32_t& /*style*/)
-{}
-
-void PlotHost::SCRTEXT(const int32_t& /*nchar*/, const char* /*text*/, int /*text_len*/, const int32_t& /*row*/, const int32_t& /*col*/, const int32_t& /*attr*/)
-{}
-
-void PlotHost::SCRBOX(const int32_t& /*row1*/, const int32_t& /*row2*/, const int32_t& /*col1*/, const int32_t& /*col2*/, const int32_t& /*colour*/)
-{}
-
-void PlotHost::SCRFILL(const int32_t& /*row1*/, const int32_t& /*row2*/, const int32_t& /*col1*/, const int32_t& /*col2*/, const int32_t& /*a5*/, const int32_t& /*a6*/)
-{}
-
-void PlotHost::SCRSAVE(const int32_t& /*top*/, const int32_t& /*bottom*/, const int32_t& /*left*/, const int32_t& /*right*/, int32_t& /*flag*/)
-{}
-
-void PlotHost::SCRPANEL(const int32_t& /*top*/, const int32_t& /*bottom*/, const int32_t& /*left*/, const int32_t& /*right*/, const int32_t& /*a5*/, const int32_t& /*a6*/)
-{}
-
-void PlotHost::CLOSE()
-{}
-
-void PlotHost::HELP(const int32_t& /*topic*/)
-{}
-
-void PlotHost::GRIDEDIT(const int32_t& /*flag*/)
-{}
-
-void PlotHost::SETUPFLAG(const int32_t& /*value*/)
-{}
-
-void PlotHost::PROGRESS(const int32_t& /*percent*/)
-{}
-
-void PlotHost::XORMODE(const int32_t& /*on*/)
-{}
-
-void PlotHost::KINDTEXTBEGIN(const int32_t& /*value*/)
-{}
-
-void PlotHost::PANELMODE(const int32_t& /*flag*/)
-{}
-
-void PlotHost::SETMODULE(int32_t /*value*/)
-{}
-
-void PlotHost::FIGURE(const float& /*x*/, const float& /*y*/, const float& /*angle*/, const float& /*size*/)
-{}
-
-void PlotHost::REGENVIEW()
-{}
-
-void PlotHost::FLUSHITEM()
-{}
-
-void PlotHost::ENDCHART()
-{}
-
-void PlotHost::GETCFGDIR(int32_t& /*len*/, const char* /*key*/, int /*key_len*/, char* /*folder*/, int /*folder_len*/)
-{}
-
-void PlotHost::OPENFILE(const int32_t& /*unit*/, const char* /*name*/, int /*name_len*/, const int32_t& /*nlen*/)
-{}
-
-void PlotHost::OPENDRAW(const char* /*name*/, int /*name_len*/, const int32_t& /*kind*/)
-{}
-
-void PlotHost::CLOSEFILE(const int32_t& /*unit*/)
-{}
-
-void PlotHost::CLOSEDRAW()
-{}
-
-void PlotHost::GETUNIT(int32_t& /*unit*/)
-{}
-
-void PlotHost::FREEUNIT(const int32_t& /*unit*/)
-{}
-
-void PlotHost::GETPATH(const char* /*key*/, int /*key_text_len*/, const int32_t& /*key_len*/, char* /*path*/, int /*path_text_len*/, int32_t& /*len*/)
-{}
-
-void PlotHost::LOADBLOCK(const char* /*path*/, int /*path_len*/, const int32_t& /*block*/, float* /*ext*/, int32_t& /*err*/)
-{}
-
-void PlotHost::DELLAYER(const int32_t& /*layer*/)
-{}
-
-void PlotHost::DIMLINE(const int32_t& /*nchar*/, const char* /*text*/, int /*text_len*/, const float* /*sizes*/, const float& /*x1*/, const float& /*y1*/, const float& /*x2*/, const float& /*y2*/, const float& /*angle*/, const float& /*offset*/, const int32_t& /*reach*/, const int32_t& /*code*/)
-{}
-
-void PlotHost::SHUTDOWN()
-{}
-
-void PlotHost::ARCPOLY(const int32_t& /*n*/, const float* /*x*/, const float* /*y*/, const int32_t* /*flags*/, const int32_t& /*style*/)
-{}
-
-void PlotHost::RAFTOUTLINE(const int32_t& /*n*/, const float* /*x*/, const float* /*y*/, const float* /*radii*/, const int32_t& /*style*/)
-{}
-
-void PlotHost::FOOTOUTLINE(const int32_t& /*n*/, const float* /*x*/, const float* /*y*/)
-{}
-
-void PlotHost::HATCHRECT(const float& /*x1*/, const float& /*y1*/, const float& /*x2*/, const float& /*y2*/, const int32_t& /*pattern*/)
-{}
+void PlotHost::SCRPANEL(const int32_t& top, const int32_t& bottom, const int32_t& left, const int32_t& right,
+                        const int32_t& a5, const int32_t& a6)
+{
+    note(event("SCRPANEL", {top, bottom, left, right, a5, a6}));
+}

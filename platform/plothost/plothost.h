@@ -14,6 +14,7 @@
 
 #include <filesystem>
 #include <memory>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -54,4 +55,5 @@ private:
     std::unique_ptr<Canvas> canvas_;
     std::unique_ptr<Script> script_;
     std::vector<std::string> events_;
+    std::set<int32_t> units_;  // handed out by GETUNIT and not given back
 };

@@ -1,0 +1,188 @@
+// Pens, primitives, texts and dimensions of the stand-in host: each lands in
+// the open drawing of the canvas.
+#include <array>
+#include <cmath>
+#include <numbers>
+#include <vector>
+
+#include "plothost/canvas.h"
+#include "plothost/dimension.h"
+#include "plothost/host_fields.h"
+#include "plothost/plothost.h"
+#include "plothost/text_runs.h"
+
+namespace {
+
+// Largest point count taken from one call, and the longest dash pattern.
+constexpr int32_t kMaxPoints = 100000;
+constexpr int32_t kMaxDashes = 16;
+// Paper spacing of hatch lines (millimetres), and their largest number.
+constexpr double kHatchSpacingMm = 2.0;
+constexpr double kMaxHatchLines = 1000.0;
+
+std::vector<Point> points(int32_t n, const float* x, const float* y)
+{
+    std::vector<Point> out;
+    if (n <= 0 || n > kMaxPoints || x == nullptr || y == nullptr) return out;
+    out.reserve(static_cast<std::size_t>(n));
+    for (int32_t i = 0; i < n; ++i) out.push_back({x[i], y[i]});
+    return out;
+}
+
+void draw_text(Canvas& canvas, TextKind kind, int32_t nchar, const char* text, int text_len, TextShape shape)
+{
+    shape.runs = split_text(text, used_length(nchar, text_len), kind);
+    canvas.text(std::move(shape));
+}
+
+// 45-degree hatch lines x - y = c across the rectangle, `spacing` apart.
+void hatch(Canvas& canvas, double x1, double y1, double x2, double y2, double spacing)
+{
+    const double xmin = std::min(x1, x2), xmax = std::max(x1, x2);
+    const double ymin = std::min(y1, y2), ymax = std::max(y1, y2);
+    const double span = (xmax - ymin) - (xmin - ymax);
+    if (!(span > 0.0) || !(spacing > 0.0)) return;
+    spacing = std::max(spacing, span / kMaxHatchLines);
+    for (double c = xmin - ymax + spacing; c < xmax - ymin; c += spacing) {
+        const double a = std::max(xmin, ymin + c), b = std::min(xmax, ymax + c);
+        if (b > a) canvas.polyline({{a, a - c}, {b, b - c}}, false);
+    }
+}
+
+}  // namespace
+
+void PlotHost::SETPEN(int32_t& layer, int32_t& ltype, int32_t& width, int32_t& colour, int32_t& tag)
+{
+    if (layer == kReadPenLayer) {
+        const Pen& pen = canvas_->pen();
+        layer = pen.layer;
+        ltype = pen.ltype;
+        width = pen.width;
+        colour = pen.colour;
+        tag = pen.tag;
+        return;
+    }
+    canvas_->set_pen({layer, ltype, width, colour, tag});
+}
+
+void PlotHost::SETCOLOR(const int32_t& colour) { canvas_->set_colour(colour); }
+
+void PlotHost::DEFLTYPE(const int32_t& ltype, const int32_t& n, const float* pattern)
+{
+    if (n <= 0 || n > kMaxDashes || pattern == nullptr) return;
+    canvas_->define_line_type(ltype, std::vector<double>(pattern, pattern + n));
+}
+
+void PlotHost::SETWINDOW(const float&, const float&, const int32_t&, const float& scale)
+{
+    canvas_->set_scale(scale);
+}
+
+// The page is fitted to what is drawn, so where the origin lies changes
+// nothing on it.
+void PlotHost::SETORIGIN(const float&, const float&) {}
+
+void PlotHost::LINE(const float& x1, const float& y1, const float& x2, const float& y2)
+{
+    canvas_->polyline({{x1, y1}, {x2, y2}}, false);
+}
+
+void PlotHost::POLYLINE(const int32_t& n, const float* x, const float* y) { canvas_->polyline(points(n, x, y), false); }
+
+void PlotHost::RECT(const float& x1, const float& y1, const float& x2, const float& y2, const int32_t& mode)
+{
+    std::vector<Point> corners{{x1, y1}, {x2, y1}, {x2, y2}, {x1, y2}};
+    if (mode == 1)
+        canvas_->polygon(std::move(corners));
+    else
+        canvas_->polyline(std::move(corners), true);
+}
+
+void PlotHost::ARC(const float& xc, const float& yc, const float& r, const float& a1, const float& a2)
+{
+    canvas_->arc({xc, yc}, r, a1, a2);
+}
+
+void PlotHost::CIRCLE(const float& xc, const float& yc, const float& r) { canvas_->circle({xc, yc}, r, false); }
+
+void PlotHost::DISC(const float& xc, const float& yc, const float& r, const int32_t&)
+{
+    canvas_->circle({xc, yc}, r, true);
+}
+
+void PlotHost::FILLPOLY(const int32_t& n, const float* x, const float* y, const int32_t&)
+{
+    canvas_->polygon(points(n, x, y));
+}
+
+// A circle of diameter `size` with a cross through it, turned by `angle`.
+void PlotHost::FIGURE(const float& x, const float& y, const float& angle, const float& size)
+{
+    const double r = 0.5 * std::fabs(size);
+    const double a = angle * std::numbers::pi / 180.0;
+    const double dx = r * std::cos(a), dy = r * std::sin(a);
+    canvas_->circle({x, y}, r, false);
+    canvas_->polyline({{x - dx, y - dy}, {x + dx, y + dy}}, false);
+    canvas_->polyline({{x + dy, y - dx}, {x - dy, y + dx}}, false);
+}
+
+// Arc vertices are drawn as plain vertices.  One point is a circle: centre
+// point 1, diameter x(2).
+void PlotHost::ARCPOLY(const int32_t& n, const float* x, const float* y, const int32_t*, const int32_t&)
+{
+    if (n == 1 && x != nullptr && y != nullptr) {
+        canvas_->circle({x[0], y[0]}, 0.5 * x[1], false);
+        return;
+    }
+    canvas_->polyline(points(n, x, y), false);
+}
+
+void PlotHost::RAFTOUTLINE(const int32_t& n, const float* x, const float* y, const float*, const int32_t&)
+{
+    canvas_->polyline(points(n, x, y), false);
+}
+
+void PlotHost::FOOTOUTLINE(const int32_t& n, const float* x, const float* y)
+{
+    canvas_->polyline(points(n, x, y), true);
+}
+
+void PlotHost::HATCHRECT(const float& x1, const float& y1, const float& x2, const float& y2, const int32_t&)
+{
+    canvas_->polyline({{x1, y1}, {x2, y1}, {x2, y2}, {x1, y2}}, true);
+    hatch(*canvas_, x1, y1, x2, y2, kHatchSpacingMm * canvas_->scale());
+}
+
+void PlotHost::TEXT(const int32_t& nchar, const char* text, int text_len, const float& x, const float& y,
+                    const float& width, const float& height, const int32_t& halign, const int32_t& valign,
+                    const float& angle)
+{
+    draw_text(*canvas_, TextKind::single_byte, nchar, text, text_len,
+              {{x, y}, height, width, halign, valign, angle, {}});
+}
+
+void PlotHost::HZTEXT(const int32_t& nchar, const char* text, int text_len, const float& x, const float& y,
+                      const float& width, const float& height, const int32_t& halign, const int32_t& valign,
+                      const float& angle)
+{
+    draw_text(*canvas_, TextKind::double_byte, nchar, text, text_len,
+              {{x, y}, height, width, halign, valign, angle, {}});
+}
+
+// The size record and the placement code say all of the layout
+// (dimension.h); the angle, offset and reach that follow the points repeat
+// what the record holds.
+void PlotHost::DIMLINE(const int32_t& nchar, const char* text, int text_len, const float* sizes, const float& x1,
+                       const float& y1, const float& x2, const float& y2, const float&, const float&,
+                       const int32_t&, const int32_t& code)
+{
+    if (sizes == nullptr) return;
+    std::array<double, kDimSizes> s{};
+    for (int i = 0; i < kDimSizes; ++i) {
+        if (!std::isfinite(sizes[i])) return;
+        s[static_cast<std::size_t>(i)] = sizes[i];
+    }
+    DimensionParts parts = layout_dimension(s, {x1, y1}, {x2, y2}, code);
+    for (const auto& [a, b] : parts.lines) canvas_->polyline({a, b}, false);
+    draw_text(*canvas_, TextKind::double_byte, nchar, text, text_len, std::move(parts.text));
+}

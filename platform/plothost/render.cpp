@@ -1,0 +1,206 @@
+#include "plothost/render.h"
+
+#include <algorithm>
+#include <cairo-svg.h>
+#include <cairo.h>
+#include <cmath>
+#include <memory>
+#include <numbers>
+#include <system_error>
+
+#include "plothost/pen.h"
+
+namespace {
+
+struct SurfaceDeleter {
+    void operator()(cairo_surface_t* s) const { cairo_surface_destroy(s); }
+};
+struct ContextDeleter {
+    void operator()(cairo_t* cr) const { cairo_destroy(cr); }
+};
+using Surface = std::unique_ptr<cairo_surface_t, SurfaceDeleter>;
+using Context = std::unique_ptr<cairo_t, ContextDeleter>;
+
+constexpr double kPointsPerMm = 72.0 / 25.4;
+constexpr double kDegree = std::numbers::pi / 180.0;
+
+double radians(double degrees) { return degrees * kDegree; }
+
+void set_colour(cairo_t* cr, uint32_t rgb)
+{
+    cairo_set_source_rgb(cr, ((rgb >> 16) & 0xFF) / 255.0, ((rgb >> 8) & 0xFF) / 255.0, (rgb & 0xFF) / 255.0);
+}
+
+void stroke_with(cairo_t* cr, const Style& style, double scale)
+{
+    cairo_set_line_width(cr, style.width_mm * scale);
+    const OnOffDashes dashes = on_off_dashes(style.dashes);
+    cairo_set_dash(cr, dashes.lengths.data(), static_cast<int>(dashes.lengths.size()), dashes.offset);
+    cairo_stroke(cr);
+}
+
+void finish_shape(cairo_t* cr, const Style& style, double scale, bool filled)
+{
+    if (filled)
+        cairo_fill(cr);
+    else
+        stroke_with(cr, style, scale);
+}
+
+void draw(cairo_t* cr, const PathShape& path, const Style& style, double scale)
+{
+    cairo_new_path(cr);
+    for (std::size_t i = 0; i < path.points.size(); ++i) {
+        if (i == 0)
+            cairo_move_to(cr, path.points[i].x, path.points[i].y);
+        else
+            cairo_line_to(cr, path.points[i].x, path.points[i].y);
+    }
+    if (path.closed) cairo_close_path(cr);
+    finish_shape(cr, style, scale, path.filled);
+}
+
+void draw(cairo_t* cr, const ArcShape& arc, const Style& style, double scale)
+{
+    cairo_new_path(cr);
+    cairo_arc(cr, arc.centre.x, arc.centre.y, arc.radius, radians(arc.a1), radians(arc.a2));
+    finish_shape(cr, style, scale, arc.filled);
+}
+
+// The steel-grade symbol in a cell of `cell` x `height` whose lower left
+// corner is (x, base), y downwards: a circle with a vertical stroke through
+// it, and grade - 1 horizontal bars across it.
+void draw_grade(cairo_t* cr, double x, double base, double cell, double height, int grade)
+{
+    const double r = 0.4 * std::min(cell, height);
+    const double cx = x + 0.5 * cell;
+    const double cy = base - 0.5 * height;
+    cairo_set_line_width(cr, 0.08 * height);
+    cairo_set_dash(cr, nullptr, 0, 0.0);
+    cairo_new_path(cr);
+    cairo_arc(cr, cx, cy, r, 0.0, 2.0 * std::numbers::pi);
+    cairo_move_to(cr, cx, base - height);
+    cairo_line_to(cr, cx, base);
+    for (int k = 1; k < grade; ++k) {
+        const double y = cy - r + 2.0 * r * k / grade;
+        cairo_move_to(cr, cx - r, y);
+        cairo_line_to(cr, cx + r, y);
+    }
+    cairo_stroke(cr);
+}
+
+double run_advance(cairo_t* cr, const TextRun& run, double cell)
+{
+    if (run.grade != 0) return cell;
+    cairo_text_extents_t extents;
+    cairo_text_extents(cr, run.utf8.c_str(), &extents);
+    return extents.x_advance;
+}
+
+void draw(cairo_t* cr, const TextShape& text, const Style&, double)
+{
+    if (text.height <= 0.0) return;
+    const double cell = text.char_width > 0.0 ? text.char_width : 0.7 * text.height;
+    cairo_save(cr);
+    cairo_translate(cr, text.at.x, text.at.y);
+    cairo_scale(cr, 1.0, -1.0);  // back to y downwards, as text is laid out
+    cairo_rotate(cr, -radians(text.angle));
+    cairo_select_font_face(cr, kTextFont, CAIRO_FONT_SLANT_NORMAL, CAIRO_FONT_WEIGHT_NORMAL);
+    cairo_set_font_size(cr, text.height);
+
+    double width = 0.0;
+    for (const TextRun& run : text.runs) width += run_advance(cr, run, cell);
+    double x = text.halign == 2 ? -0.5 * width : text.halign == 3 ? -width : 0.0;
+    const double base = text.valign == 2 ? 0.5 * text.height : text.valign == 3 ? text.height : 0.0;
+    for (const TextRun& run : text.runs) {
+        const double advance = run_advance(cr, run, cell);
+        if (run.grade != 0) {
+            draw_grade(cr, x, base, cell, text.height, run.grade);
+        } else {
+            cairo_move_to(cr, x, base);
+            cairo_show_text(cr, run.utf8.c_str());
+        }
+        x += advance;
+    }
+    cairo_restore(cr);
+}
+
+// The drawing in drawing units, y flipped to Cairo's downward axis.
+Surface record(const Drawing& drawing)
+{
+    Surface surface(cairo_recording_surface_create(CAIRO_CONTENT_COLOR_ALPHA, nullptr));
+    Context cr(cairo_create(surface.get()));
+    cairo_scale(cr.get(), 1.0, -1.0);
+    for (const Primitive& item : drawing.items) {
+        set_colour(cr.get(), item.style.rgb);
+        std::visit([&](const auto& shape) { draw(cr.get(), shape, item.style, drawing.scale); }, item.shape);
+    }
+    return surface;
+}
+
+struct Page {
+    double x0 = 0.0, y0 = 0.0;           // recording position of the page's top left corner
+    double width = 0.0, height = 0.0;    // drawing units
+};
+
+Page fit_page(cairo_surface_t* recording, double scale)
+{
+    double x = 0.0, y = 0.0, w = 0.0, h = 0.0;
+    cairo_recording_surface_ink_extents(recording, &x, &y, &w, &h);
+    const double margin = kPageMarginMm * scale;
+    return {x - margin, y - margin, w + 2.0 * margin, h + 2.0 * margin};
+}
+
+// Paints the page at `units_to_device` device units per drawing unit.
+bool paint_page(cairo_surface_t* target, cairo_surface_t* recording, const Page& page, double units_to_device)
+{
+    Context cr(cairo_create(target));
+    cairo_set_source_rgb(cr.get(), 1.0, 1.0, 1.0);
+    cairo_paint(cr.get());
+    cairo_scale(cr.get(), units_to_device, units_to_device);
+    cairo_set_source_surface(cr.get(), recording, -page.x0, -page.y0);
+    cairo_paint(cr.get());
+    return cairo_status(cr.get()) == CAIRO_STATUS_SUCCESS;
+}
+
+bool write_svg(const std::filesystem::path& file, cairo_surface_t* recording, const Page& page, double scale)
+{
+    const double k = kPointsPerMm / scale;
+    Surface svg(cairo_svg_surface_create(file.c_str(), page.width * k, page.height * k));
+    const bool painted = paint_page(svg.get(), recording, page, k);
+    cairo_surface_finish(svg.get());
+    return painted && cairo_surface_status(svg.get()) == CAIRO_STATUS_SUCCESS;
+}
+
+bool write_png(const std::filesystem::path& file, cairo_surface_t* recording, const Page& page, double scale)
+{
+    double k = kPngDotsPerInch / 25.4 / scale;
+    const double longer = std::max(page.width, page.height) * k;
+    if (longer > kMaxPngSide) k *= kMaxPngSide / longer;
+    const int w = std::max(1, static_cast<int>(std::ceil(page.width * k)));
+    const int h = std::max(1, static_cast<int>(std::ceil(page.height * k)));
+    Surface image(cairo_image_surface_create(CAIRO_FORMAT_RGB24, w, h));
+    if (!paint_page(image.get(), recording, page, k)) return false;
+    cairo_surface_flush(image.get());
+    return cairo_surface_write_to_png(image.get(), file.c_str()) == CAIRO_STATUS_SUCCESS;
+}
+
+}  // namespace
+
+std::vector<std::filesystem::path> render_drawing(const Drawing& drawing, const std::filesystem::path& folder,
+                                                  bool png)
+{
+    std::error_code ec;
+    std::filesystem::create_directories(folder, ec);
+    const Surface recording = record(drawing);
+    const Page page = fit_page(recording.get(), drawing.scale);
+
+    std::vector<std::filesystem::path> written;
+    const std::filesystem::path svg = folder / (drawing.stem + ".svg");
+    if (write_svg(svg, recording.get(), page, drawing.scale)) written.push_back(svg);
+    if (png) {
+        const std::filesystem::path image = folder / (drawing.stem + ".png");
+        if (write_png(image, recording.get(), page, drawing.scale)) written.push_back(image);
+    }
+    return written;
+}

@@ -1,0 +1,22 @@
+// Writing a finished drawing with Cairo.
+#pragma once
+
+#include <filesystem>
+#include <vector>
+
+#include "plothost/display_list.h"
+
+// Paper margin around the drawing's extent, in millimetres.
+inline constexpr double kPageMarginMm = 10.0;
+// PNG resolution, lowered for a page whose longer side would pass
+// kMaxPngSide pixels.
+inline constexpr double kPngDotsPerInch = 150.0;
+inline constexpr int kMaxPngSide = 4000;
+// Font of every text.
+inline constexpr const char* kTextFont = "WenQuanYi Micro Hei";
+
+// Writes `drawing` as <stem>.svg, and <stem>.png when `png`, into `folder`
+// (made when missing).  Returns the files written; a file that cannot be
+// written is left out.
+std::vector<std::filesystem::path> render_drawing(const Drawing& drawing, const std::filesystem::path& folder,
+                                                  bool png);

@@ -1,0 +1,214 @@
+// Drawing files: one SVG (and PNG) per drawing, its page fitted to what is
+// drawn, named after the drawing, started and finished as the module asks.
+#include <array>
+#include <cstring>
+#include <string_view>
+
+#include "host/ph.h"
+#include "plothost/draw_fixture.h"
+#include "support/recording_host.h"
+
+namespace {
+
+using namespace std::literals;
+
+constexpr int32_t kUnit = 19;
+
+void open_on_unit(const char* name)
+{
+    PH_OPENFILE(kUnit, name, static_cast<int>(std::strlen(name)), static_cast<int32_t>(std::strlen(name)));
+}
+
+void open_draw(const char* name) { PH_OPENDRAW(name, static_cast<int>(std::strlen(name)), 6); }
+
+// Lines spanning x = 0..1000, a circle, a text and a dimension under the
+// lines, at scale 10.
+void small_drawing()
+{
+    PH_SETWINDOW(120.0f, 80.0f, 1000, 10.0f);
+    PH_SETORIGIN(0.0f, 0.0f);
+    int32_t layer = 1, ltype = 1, width = 3, colour = 7, tag = 0;
+    PH_SETPEN(layer, ltype, width, colour, tag);
+    PH_LINE(0.0f, 0.0f, 1000.0f, 0.0f);
+    PH_LINE(0.0f, 500.0f, 1000.0f, 500.0f);
+    PH_CIRCLE(500.0f, 250.0f, 100.0f);
+    const char text[] = "桩ZH-1";
+    PH_HZTEXT(static_cast<int32_t>(std::strlen(text)), text, 40, 500.0f, 300.0f, 35.0f, 50.0f, 2, 1, 0.0f);
+    const std::array<float, 10> sizes{25.0f, 35.0f, 10.0f, 200.0f, 20.0f, 20.0f, 0.0f, 20.0f, 20.0f, 0.0f};
+    PH_DIMLINE(4, "1000", 20, sizes.data(), 0.0f, 0.0f, 1000.0f, 0.0f, 0.0f, -20.0f, 0, 1000001000);
+}
+
+int count(const std::string& s, const std::string& what)
+{
+    int n = 0;
+    for (std::size_t at = s.find(what); at != std::string::npos; at = s.find(what, at + 1)) ++n;
+    return n;
+}
+
+using DrawFileTest = DrawTest;
+
+TEST_F(DrawFileTest, SmallDrawingBecomesAnSvgFittedToItsExtent)
+{
+    open_on_unit("PILE01.T");
+    small_drawing();
+    PH_CLOSEFILE(kUnit);
+
+    ASSERT_EQ(host_.canvas().files_written().size(), 1u);
+    const auto file = host_.canvas().files_written()[0];
+    EXPECT_EQ(file, dir_ / "out" / "PILE01.svg");
+    const std::string svg = read(file);
+    ASSERT_NE(svg.find("<svg"), std::string::npos);
+    // Lines, circle, dimension strokes, and glyphs of the two texts.
+    EXPECT_GE(count(svg, "<path"), 6);
+    EXPECT_NE(svg.find("glyph"), std::string::npos);
+
+    // x from -10 (tick) to 1010 at scale 10 is 102 mm, plus 10 mm each side;
+    // y from -220 (extension line) to 500 is 72 mm plus the margins.
+    const auto page = svg_page(svg);
+    ASSERT_TRUE(page);
+    EXPECT_NEAR(page->width, 122.0, 1.0);
+    EXPECT_NEAR(page->height, 92.0, 1.5);
+}
+
+TEST_F(DrawFileTest, EmptyDrawingStillGivesABlankPage)
+{
+    open_draw("EMPTY");
+    PH_CLOSEDRAW();
+    ASSERT_EQ(host_.canvas().files_written().size(), 1u);
+    const auto page = svg_page(read(host_.canvas().files_written()[0]));
+    ASSERT_TRUE(page);
+    EXPECT_NEAR(page->width, 20.0, 0.1);
+    EXPECT_NEAR(page->height, 20.0, 0.1);
+}
+
+TEST_F(DrawFileTest, ColourZeroDrawsNothing)
+{
+    open_draw("ERASED");
+    int32_t layer = 1, ltype = 1, width = 1, colour = 0, tag = 0;
+    PH_SETPEN(layer, ltype, width, colour, tag);
+    PH_LINE(0.0f, 0.0f, 1000.0f, 0.0f);
+    PH_CIRCLE(0.0f, 0.0f, 50.0f);
+    PH_HZTEXT(2, "AB", 2, 0.0f, 0.0f, 3.0f, 5.0f, 1, 1, 0.0f);
+    EXPECT_EQ(host_.canvas().primitive_count(), 0u);
+    PH_SETCOLOR(4);
+    PH_LINE(0.0f, 0.0f, 10.0f, 0.0f);
+    EXPECT_EQ(host_.canvas().primitive_count(), 1u);
+    PH_SETCOLOR(0);
+    PH_LINE(0.0f, 0.0f, 1000.0f, 0.0f);
+    EXPECT_EQ(host_.canvas().primitive_count(), 1u);
+    PH_CLOSEDRAW();
+    const auto page = svg_page(read(host_.canvas().files_written()[0]));
+    ASSERT_TRUE(page);
+    EXPECT_NEAR(page->width, 30.0, 0.5);  // only the 10-unit line shows
+}
+
+TEST_F(DrawFileTest, ClosingTwiceOrWithNothingOpenWritesOneFile)
+{
+    PH_CLOSEDRAW();
+    PH_CLOSEFILE(kUnit);
+    open_on_unit("ONCE");
+    PH_LINE(0.0f, 0.0f, 10.0f, 10.0f);
+    PH_CLOSEFILE(kUnit + 1);  // another unit: the drawing stays open
+    EXPECT_TRUE(host_.canvas().drawing_open());
+    PH_CLOSEFILE(kUnit);
+    PH_CLOSEFILE(kUnit);
+    PH_CLOSEDRAW();
+    EXPECT_FALSE(host_.canvas().drawing_open());
+    EXPECT_EQ(host_.canvas().files_written().size(), 1u);
+}
+
+TEST_F(DrawFileTest, StartingADrawingFinishesTheOpenOne)
+{
+    open_draw("FIRST");
+    PH_LINE(0.0f, 0.0f, 10.0f, 10.0f);
+    open_on_unit("SECOND.T");
+    EXPECT_EQ(host_.canvas().primitive_count(), 0u);
+    PH_CLOSEFILE(kUnit);
+    const auto& files = host_.canvas().files_written();
+    ASSERT_EQ(files.size(), 2u);
+    EXPECT_EQ(files[0].filename(), "FIRST.svg");
+    EXPECT_EQ(files[1].filename(), "SECOND.svg");
+}
+
+TEST_F(DrawFileTest, PrimitivesWithNoDrawingOpenGoNowhere)
+{
+    PH_LINE(0.0f, 0.0f, 10.0f, 10.0f);
+    open_draw("LATER");
+    EXPECT_EQ(host_.canvas().primitive_count(), 0u);
+}
+
+TEST_F(DrawFileTest, FileNamesStayInTheOutputFolder)
+{
+    struct Case {
+        std::string_view name;  // as the module passes it (GBK)
+        const char8_t* file;    // file written (UTF-8)
+    };
+    const Case cases[] = {
+        {"GRID01.T"sv, u8"GRID01.svg"},
+        {"GRID02.T\0junk"sv, u8"GRID02.svg"},
+        {"C:\\work\\PILE03.T   "sv, u8"PILE03.svg"},
+        {"../../escape.T"sv, u8"escape.svg"},
+        {".."sv, u8"drawing.svg"},
+        {"   "sv, u8"drawing.svg"},
+        {"$.T"sv, u8"$.svg"},
+        {"剖面"sv, u8"剖面.svg"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(utf8(c.file));
+        PH_OPENDRAW(c.name.data(), static_cast<int>(c.name.size()), 6);
+        PH_CLOSEDRAW();
+        const auto& last = host_.canvas().files_written().back();
+        EXPECT_EQ(last.parent_path(), dir_ / "out");
+        EXPECT_EQ(last.filename().string(), utf8(c.file));
+    }
+}
+
+TEST_F(DrawFileTest, TheProgramCanNameTheNextDrawing)
+{
+    host_.canvas().name_next_drawing("cap-ZCT-2");
+    open_on_unit("GRID01.T");
+    PH_CLOSEFILE(kUnit);
+    open_on_unit("GRID01.T");
+    PH_CLOSEFILE(kUnit);
+    const auto& files = host_.canvas().files_written();
+    ASSERT_EQ(files.size(), 2u);
+    EXPECT_EQ(files[0].filename(), "cap-ZCT-2.svg");
+    EXPECT_EQ(files[1].filename(), "GRID01.svg");
+}
+
+TEST_F(DrawFileTest, OpenFileTakesTheGivenLengthOfTheName)
+{
+    PH_OPENFILE(kUnit, "PILE01.TXXXXXXX", 40, 6);
+    PH_CLOSEFILE(kUnit);
+    EXPECT_EQ(host_.canvas().files_written().back().filename(), "PILE01.svg");
+}
+
+class PngTest : public DrawTest {
+protected:
+    PngTest() : DrawTest(true) {}
+};
+
+uint32_t big_endian(const std::string& s, std::size_t at)
+{
+    uint32_t v = 0;
+    for (std::size_t i = 0; i < 4; ++i) v = (v << 8) | static_cast<unsigned char>(s.at(at + i));
+    return v;
+}
+
+TEST_F(PngTest, DrawingIsAlsoRenderedAsPng)
+{
+    open_on_unit("PILE01.T");
+    small_drawing();
+    PH_CLOSEFILE(kUnit);
+    const auto& files = host_.canvas().files_written();
+    ASSERT_EQ(files.size(), 2u);
+    EXPECT_EQ(files[1], dir_ / "out" / "PILE01.png");
+    const std::string png = read(files[1]);
+    ASSERT_GT(png.size(), 24u);
+    EXPECT_EQ(png.substr(0, 8), "\x89PNG\r\n\x1a\n");
+    // 122 x 92 mm at 150 dots per inch.
+    EXPECT_NEAR(big_endian(png, 16), 122.0 / 25.4 * 150.0, 8.0);
+    EXPECT_NEAR(big_endian(png, 20), 92.0 / 25.4 * 150.0, 10.0);
+}
+
+}  // namespace
