@@ -46,6 +46,10 @@ public:
     const std::vector<std::string>& events() const { return events_; }
     void note(std::string event) { events_.push_back(std::move(event)); }
 
+    // A message box of the system layer: logs its text and answers from the
+    // script, 1 OK or 2 Cancel.  A box with only an OK button takes no answer.
+    int answer_message_box(const std::string& text_gbk, bool ok_cancel);
+
 #define HOST_OP(RET, NAME, PARAMS, ARGS) RET NAME PARAMS override;
 #include "host/host_ops.def"
 #undef HOST_OP
