@@ -1,0 +1,215 @@
+// The unit table: opening, closing and inquiring.
+#include "rt/units.h"
+
+#include <sys/stat.h>
+
+#include <array>
+#include <cerrno>
+#include <optional>
+#include <utility>
+
+#include "rt/text_field.h"
+#include "rt/unit_table.h"
+#include "system/system.h"
+
+namespace rt {
+
+namespace detail {
+
+namespace {
+
+using Table = std::array<std::optional<Connection>, kMaxUnit + 1>;
+
+Table& table()
+{
+    static Table units;
+    return units;
+}
+
+bool in_range(int unit) { return unit >= 1 && unit <= kMaxUnit; }
+
+}  // namespace
+
+Connection* connection(int unit, IoStat& status)
+{
+    if (!in_range(unit)) {
+        status = IoStat::BadUnit;
+        return nullptr;
+    }
+    std::optional<Connection>& slot = table()[static_cast<std::size_t>(unit)];
+    if (!slot) {
+        status = IoStat::NotOpen;
+        return nullptr;
+    }
+    status = IoStat::Ok;
+    return &*slot;
+}
+
+Connection* connection_for(int unit, Access access, IoStat& status)
+{
+    Connection* c = connection(unit, status);
+    if (c && c->access != access) {
+        status = IoStat::WrongAccess;
+        return nullptr;
+    }
+    return c;
+}
+
+namespace {
+
+// Longest record accepted, so that padding a record stays a small buffer.
+constexpr int32_t kMaxRecl = 1 << 20;
+
+struct Identity {
+    dev_t device;
+    ino_t inode;
+};
+
+std::optional<Identity> identity_of(const std::string& path)
+{
+    struct stat st {};
+    if (::stat(path.c_str(), &st) != 0) return std::nullopt;
+    return Identity{st.st_dev, st.st_ino};
+}
+
+// The unit other than SKIP that holds the file ID, or 0.
+int unit_holding(const Identity& id, int skip)
+{
+    for (int u = 1; u <= kMaxUnit; ++u) {
+        const std::optional<Connection>& c = table()[static_cast<std::size_t>(u)];
+        if (u != skip && c && !c->path.empty() && c->device == id.device && c->inode == id.inode) return u;
+    }
+    return 0;
+}
+
+// Opens an existing file for reading and writing, or for reading alone
+// when writing is not allowed.
+std::FILE* open_existing(const std::string& path)
+{
+    if (std::FILE* f = std::fopen(path.c_str(), "r+b")) return f;
+    return errno == EACCES ? std::fopen(path.c_str(), "rb") : nullptr;
+}
+
+IoStat check_spec(const OpenSpec& spec)
+{
+    const bool formatted = spec.form == Form::Formatted ||
+                           (spec.form == Form::Default && spec.access == Access::Sequential);
+    if (spec.access == Access::Sequential && !formatted) return IoStat::BadSpec;
+    if (spec.access == Access::Direct && (spec.recl <= 0 || spec.recl > kMaxRecl)) return IoStat::BadSpec;
+    return IoStat::Ok;
+}
+
+Connection make_connection(std::FILE* f, std::string path, const OpenSpec& spec)
+{
+    Connection c;
+    c.file.reset(f);
+    c.path = std::move(path);
+    c.access = spec.access;
+    c.formatted = spec.form == Form::Formatted || (spec.form == Form::Default && spec.access == Access::Sequential);
+    c.recl = spec.access == Access::Direct ? spec.recl : 0;
+    // Direct records go straight to the file, so that every record written
+    // can be read at once through another connection or by the host.
+    if (spec.access == Access::Direct) std::setvbuf(f, nullptr, _IONBF, 0);
+    if (const std::optional<Identity> id = c.path.empty() ? std::nullopt : identity_of(c.path)) {
+        c.device = id->device;
+        c.inode = id->inode;
+    }
+    return c;
+}
+
+// The file to open for NAME under STATUS: the existing one, or the name to
+// create (CREATE set).
+IoStat choose_file(std::string_view name, FileStatus status, std::string& path, bool& create)
+{
+    const std::optional<std::string> existing = sys::resolve_existing(name);
+    create = !existing;
+    if (status == FileStatus::Old && !existing) return IoStat::NoSuchFile;
+    if (status == FileStatus::New && existing) return IoStat::FileExists;
+    path = existing ? *existing : std::string(name);
+    return IoStat::Ok;
+}
+
+}  // namespace
+
+}  // namespace detail
+
+using detail::Connection;
+
+namespace {
+
+// A name as written in a fixed-length field: up to its NUL, without
+// trailing blanks.
+std::string_view clean_name(std::string_view name) { return field_text(name.data(), name.size()); }
+
+}  // namespace
+
+IoStat open_unit(int unit, std::string_view name, const OpenSpec& spec)
+{
+    if (unit < 1 || unit > kMaxUnit) return IoStat::BadUnit;
+    if (const IoStat s = detail::check_spec(spec); !ok(s)) return s;
+    std::optional<Connection>& slot = detail::table()[static_cast<std::size_t>(unit)];
+
+    if (spec.status == FileStatus::Scratch) {
+        std::FILE* f = std::tmpfile();
+        if (!f) return IoStat::CannotOpen;
+        close_unit(unit);
+        slot = detail::make_connection(f, {}, spec);
+        return IoStat::Ok;
+    }
+
+    const std::string_view wanted = clean_name(name);
+    if (wanted.empty()) return IoStat::CannotOpen;
+    std::string path;
+    bool create = false;
+    if (const IoStat s = detail::choose_file(wanted, spec.status, path, create); !ok(s)) return s;
+    if (!create) {
+        if (const std::optional<detail::Identity> id = detail::identity_of(path)) {
+            if (slot && slot->device == id->device && slot->inode == id->inode) return IoStat::Ok;
+            if (detail::unit_holding(*id, unit) != 0) return IoStat::FileInUse;
+        }
+    }
+    std::FILE* f = create ? std::fopen(path.c_str(), "w+bx") : detail::open_existing(path);
+    if (!f) return IoStat::CannotOpen;
+    close_unit(unit);
+    slot = detail::make_connection(f, std::move(path), spec);
+    return IoStat::Ok;
+}
+
+IoStat close_unit(int unit, Disposition disposition)
+{
+    if (unit < 1 || unit > kMaxUnit) return IoStat::BadUnit;
+    std::optional<Connection>& slot = detail::table()[static_cast<std::size_t>(unit)];
+    if (!slot) return IoStat::Ok;
+    const std::string path = slot->path;
+    const bool flushed = std::fflush(slot->file.get()) == 0;
+    slot.reset();
+    if (disposition == Disposition::Delete && !path.empty()) std::remove(path.c_str());
+    return flushed ? IoStat::Ok : IoStat::WriteFailed;
+}
+
+void close_all_units()
+{
+    for (int u = 1; u <= kMaxUnit; ++u) close_unit(u);
+}
+
+bool file_exists(std::string_view name)
+{
+    const std::string_view wanted = clean_name(name);
+    return !wanted.empty() && sys::resolve_existing(wanted).has_value();
+}
+
+bool unit_is_open(int unit)
+{
+    IoStat s = IoStat::Ok;
+    return detail::connection(unit, s) != nullptr;
+}
+
+IoStat next_record(int unit, int32_t& rec)
+{
+    IoStat s = IoStat::Ok;
+    const Connection* c = detail::connection_for(unit, Access::Direct, s);
+    if (c) rec = c->next_rec;
+    return s;
+}
+
+}  // namespace rt
