@@ -1,0 +1,48 @@
+// Arrays of the routine side that the interface keeps for the class-style
+// stores: the grid-line data handed over by TRANSJANDATA, the column records
+// of TRANSICOMDATA and the base-level arrays.  All start absent (null).
+#pragma once
+
+#include <cstdint>
+
+struct JanArrays {
+    const int16_t* arcs = nullptr;    // arc data of CJAN, 1-based
+    const int32_t* index = nullptr;   // per-grid-line index into the arc data, 1-based
+    const float* nodexy = nullptr;    // node x, y pairs, 1-based node numbers
+};
+
+struct IcomArrays {
+    const int32_t* columns = nullptr;       // column records of walls, beams and full walls
+    const int32_t* kept2 = nullptr;
+    const int32_t* ncolumns = nullptr;
+    const int32_t* kept4 = nullptr;
+    const int32_t* tj_columns = nullptr;    // column records of strip footings
+    const int32_t* piers = nullptr;         // pier rows, 23 integers each
+    const int32_t* ntj_columns = nullptr;
+    const int32_t* npiers = nullptr;
+};
+
+const JanArrays& KeptJanArrays();
+const IcomArrays& KeptIcomArrays();
+const float* KeptWallLevels();
+const float* KeptFWallLevels();
+
+void TransJanData(const int16_t* arcs, const int32_t* index, const float* nodexy);
+void TransIcomData(const int32_t* columns, const int32_t* kept2, const int32_t& ncolumns,
+                   const int32_t* kept4, const int32_t* tj_columns, const int32_t* piers,
+                   const int32_t& ntj_columns, const int32_t& npiers);
+void SetElvArray1(const float* levels);
+void SetElvArray2(const float* levels);
+void Set3dState(const int32_t& state);
+
+inline void TRANSJANDATA(const int16_t* arcs, const int32_t* index, const float* nodexy)
+{
+    TransJanData(arcs, index, nodexy);
+}
+inline void TRANSICOMDATA(const int32_t* columns, const int32_t* kept2, const int32_t& ncolumns,
+                          const int32_t* kept4, const int32_t* tj_columns, const int32_t* piers,
+                          const int32_t& ntj_columns, const int32_t& npiers)
+{
+    TransIcomData(columns, kept2, ncolumns, kept4, tj_columns, piers, ntj_columns, npiers);
+}
+inline void SET3DSTATE(const int32_t& state) { Set3dState(state); }
