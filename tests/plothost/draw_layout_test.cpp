@@ -1,0 +1,206 @@
+// How texts are split into characters and steel-grade glyphs, how a
+// dimension is laid out, and which way arcs run.
+#include <array>
+#include <cmath>
+#include <limits>
+#include <string_view>
+#include <vector>
+
+#include "host/ph.h"
+#include "plothost/dimension.h"
+#include "plothost/draw_fixture.h"
+#include "plothost/text_runs.h"
+#include "support/recording_host.h"
+
+namespace {
+
+using namespace std::literals;
+
+struct Piece {
+    std::string utf8;
+    int grade;
+};
+
+std::vector<Piece> pieces_of(std::string_view text, TextKind kind)
+{
+    std::vector<Piece> out;
+    for (const TextRun& r : split_text(text.data(), text.size(), kind)) out.push_back({r.utf8, r.grade});
+    return out;
+}
+
+bool operator==(const Piece& a, const Piece& b) { return a.utf8 == b.utf8 && a.grade == b.grade; }
+
+void PrintTo(const Piece& r, std::ostream* os) { *os << "{" << r.utf8 << "," << r.grade << "}"; }
+
+TEST(TextRuns, GradeBytesBecomeGlyphs)
+{
+    struct Case {
+        std::string_view text;  // GBK
+        TextKind kind;
+        std::vector<Piece> runs;
+    };
+    const auto single = TextKind::single_byte;
+    const auto hz = TextKind::double_byte;
+    const Case cases[] = {
+        {"4\x83" "25"sv, single, {{"4", 0}, {"", 2}, {"25", 0}}},
+        {"\x82\x85"sv, single, {{"", 1}, {"", 4}}},
+        {"\x82" "A"sv, single, {{"", 1}, {"A", 0}}},           // always a glyph in a plain text
+        {"\x82" "A"sv, hz, {{utf8(u8"侫"), 0}}},           // 0x82 0x41 is one GBK character
+        {"桩\x83" "20@200"sv, hz, {{utf8(u8"桩"), 0}, {"", 2}, {"20@200", 0}}},
+        {"x\x84"sv, hz, {{"x", 0}, {"", 3}}},                  // last byte: nothing follows
+        {"\x85 8"sv, hz, {{"", 4}, {" 8", 0}}},
+        {"AB\0\x82"sv, single, {{"AB", 0}}},                    // a NUL ends the text
+        {""sv, hz, {}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::PrintToString(c.runs));
+        EXPECT_EQ(pieces_of(c.text, c.kind), c.runs);
+    }
+}
+
+using Sizes = std::array<double, kDimSizes>;
+
+// Width 25, height 35, tick 10, line 200 to the right, gaps 20, overrun 20.
+Sizes sizes(double where, double end1 = 20.0, double end2 = 20.0)
+{
+    return {25.0, 35.0, 10.0, where, 20.0, end1, 0.0, 20.0, end2, 0.0};
+}
+
+void expect_point(Point p, double x, double y)
+{
+    EXPECT_NEAR(p.x, x, 1e-9);
+    EXPECT_NEAR(p.y, y, 1e-9);
+}
+
+TEST(DimensionLayout, TheSizeRecordPlacesTheDimensionLine)
+{
+    struct Case {
+        Point p1, p2;
+        double where;  // size 4
+        int alignment;
+        Point q1, q2;
+    };
+    const Case cases[] = {
+        {{0, 0}, {1000, 0}, 200, 0, {0, -200}, {1000, -200}},   // right of P1->P2
+        {{0, 0}, {1000, 0}, -200, 0, {0, 200}, {1000, 200}},    // left of it
+        {{0, 0}, {0, 500}, 150, 0, {150, 0}, {150, 500}},
+        {{0, 0}, {1000, 300}, 500, 1, {0, 500}, {1000, 500}},   // horizontal at y
+        {{0, 0}, {300, 1000}, -100, 2, {-100, 0}, {-100, 1000}}, // vertical at x
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.where);
+        const DimensionParts parts = layout_dimension(sizes(c.where), c.p1, c.p2, 1000001000 + c.alignment);
+        ASSERT_EQ(parts.lines.size(), 5u);  // line, two extension lines, two ticks
+        expect_point(parts.lines[0][0], c.q1.x, c.q1.y);
+        expect_point(parts.lines[0][1], c.q2.x, c.q2.y);
+    }
+}
+
+TEST(DimensionLayout, ExtensionLinesLeaveAGapAndRunPastTheLine)
+{
+    const DimensionParts parts = layout_dimension(sizes(200), {0, 0}, {1000, 0}, 1000001000);
+    ASSERT_EQ(parts.lines.size(), 5u);
+    expect_point(parts.lines[1][0], 0, -20);
+    expect_point(parts.lines[1][1], 0, -220);
+    expect_point(parts.lines[2][0], 0 - 10, -200 - 10);  // tick: a 45-degree slash
+    expect_point(parts.lines[2][1], 0 + 10, -200 + 10);
+    expect_point(parts.lines[3][0], 1000, -20);
+}
+
+TEST(DimensionLayout, OpenEndsHaveNoExtensionLineOrTick)
+{
+    EXPECT_EQ(layout_dimension(sizes(200, -1.0), {0, 0}, {1000, 0}, 1000001000).lines.size(), 3u);
+    EXPECT_EQ(layout_dimension(sizes(200, 20.0, -1.0), {0, 0}, {1000, 0}, 1000001000).lines.size(), 3u);
+    EXPECT_EQ(layout_dimension(sizes(200, -1.0, -1.0), {0, 0}, {1000, 0}, 1000001000).lines.size(), 1u);
+}
+
+TEST(DimensionLayout, TextSitsOnTheLineReadableAndMovesByTheShiftCode)
+{
+    struct Case {
+        Point p1, p2;
+        int code;
+        Point at;
+        double angle;
+        int halign, valign;
+    };
+    const double gap = 0.3 * 35.0;
+    const double beyond = 2.0 * 10.0 + gap;
+    const Case cases[] = {
+        {{0, 0}, {1000, 0}, 1000001000, {500, -200 + gap}, 0, 2, 1},
+        {{1000, 0}, {0, 0}, 1000001000, {500, 200 + gap}, 0, 2, 1},     // read from the left
+        {{0, 500}, {0, 0}, 1000001000, {-200 - gap, 250}, 90, 2, 1},     // read from below
+        {{0, 0}, {1000, 0}, 1000001100, {-beyond, -200}, 0, 3, 1},       // past the first end
+        {{0, 0}, {1000, 0}, 1000001200, {1000 + beyond, -200}, 0, 1, 1}, // past the second end
+        {{1000, 0}, {0, 0}, 1000001100, {1000 + beyond, 200}, 0, 1, 1},
+        {{0, 0}, {1000, 0}, 1000001400, {500, -200 + gap + 35}, 0, 2, 1},
+        {{0, 0}, {1000, 0}, 1000001800, {500, -200 - gap}, 0, 2, 3},     // other side of the line
+        {{0, 0}, {1000, 0}, 1000001300, {500, -200 + gap}, 0, 2, 1},     // no such shift
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.code);
+        const TextShape t = layout_dimension(sizes(200), c.p1, c.p2, c.code).text;
+        expect_point(t.at, c.at.x, c.at.y);
+        EXPECT_NEAR(t.angle, c.angle, 1e-9);
+        EXPECT_EQ(t.halign, c.halign);
+        EXPECT_EQ(t.valign, c.valign);
+        EXPECT_EQ(t.height, 35.0);
+        EXPECT_EQ(t.char_width, 25.0);
+    }
+}
+
+using DrawnTest = DrawTest;
+
+TEST_F(DrawnTest, DimensionDrawsItsLinesAndText)
+{
+    PH_OPENDRAW("DIM", 3, 6);
+    const std::array<float, 10> s{25, 35, 10, 200, 20, 20, 0, 20, 20, 0};
+    PH_DIMLINE(4, "1000", 20, s.data(), 0, 0, 1000, 0, 0, -20, 0, 1000001000);
+    EXPECT_EQ(host_.canvas().primitive_count(), 6u);
+    PH_DIMLINE(0, "", 0, s.data(), 0, 0, 1000, 0, 0, -20, 0, 1000001000);  // no text
+    EXPECT_EQ(host_.canvas().primitive_count(), 11u);
+}
+
+TEST_F(DrawnTest, ArcsRunCounterClockwise)
+{
+    // From 350 to 10 degrees is the short way round through 0.
+    PH_OPENDRAW("ARC", 3, 6);
+    PH_ARC(0.0f, 0.0f, 100.0f, 350.0f, 10.0f);
+    PH_CLOSEDRAW();
+    const auto page = svg_page(read(host_.canvas().files_written().at(0)));
+    ASSERT_TRUE(page);
+    EXPECT_LT(page->width, 25.0);
+    EXPECT_GT(page->height, 50.0);
+}
+
+TEST_F(DrawnTest, ShapesWithBadNumbersOrCountsAreLeftOut)
+{
+    PH_OPENDRAW("BAD", 3, 6);
+    const float inf = std::numeric_limits<float>::infinity();
+    const std::array<float, 3> x{0, inf, 2}, y{0, 1, 2};
+    PH_LINE(0.0f, std::nanf(""), 1.0f, 1.0f);
+    PH_POLYLINE(3, x.data(), y.data());
+    PH_POLYLINE(0, x.data(), y.data());
+    PH_POLYLINE(-5, x.data(), y.data());
+    PH_FILLPOLY(3, x.data(), y.data(), 1);
+    PH_CIRCLE(inf, 0.0f, 1.0f);
+    const std::array<float, 10> s{25, 35, 10, inf, 20, 20, 0, 20, 20, 0};
+    PH_DIMLINE(1, "1", 1, s.data(), 0, 0, 1000, 0, 0, 0, 0, 1000001000);
+    EXPECT_EQ(host_.canvas().primitive_count(), 0u);
+}
+
+TEST_F(DrawnTest, OutlinesAndMarks)
+{
+    PH_OPENDRAW("MARKS", 5, 6);
+    const std::array<float, 4> x{500, 300, 0, 0}, y{500, 0, 0, 0};
+    const std::array<int32_t, 4> flags{};
+    PH_ARCPOLY(1, x.data(), y.data(), flags.data(), 1);  // a circle of diameter 300
+    EXPECT_EQ(host_.canvas().primitive_count(), 1u);
+    PH_ARCPOLY(4, x.data(), y.data(), flags.data(), 1);
+    PH_FOOTOUTLINE(4, x.data(), y.data());
+    PH_FIGURE(0.0f, 0.0f, 0.0f, 150.0f);                // circle and two strokes
+    EXPECT_EQ(host_.canvas().primitive_count(), 6u);
+    PH_HATCHRECT(0.0f, 0.0f, 100.0f, 50.0f, 1);         // outline and hatch lines 2 apart
+    EXPECT_GT(host_.canvas().primitive_count(), 6u + 1u + 50u);
+}
+
+}  // namespace
