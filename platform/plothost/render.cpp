@@ -125,62 +125,68 @@ void draw(cairo_t* cr, const TextShape& text, const Style&, double)
     cairo_restore(cr);
 }
 
-// The drawing in drawing units, y flipped to Cairo's downward axis.
-Surface record(const Drawing& drawing)
+// Draws every primitive, in drawing units with y upwards, onto `cr` as it
+// is transformed.
+void draw_items(cairo_t* cr, const Drawing& drawing)
 {
-    Surface surface(cairo_recording_surface_create(CAIRO_CONTENT_COLOR_ALPHA, nullptr));
-    Context cr(cairo_create(surface.get()));
-    cairo_scale(cr.get(), 1.0, -1.0);
+    cairo_scale(cr, 1.0, -1.0);
     for (const Primitive& item : drawing.items) {
-        set_colour(cr.get(), item.style.rgb);
-        std::visit([&](const auto& shape) { draw(cr.get(), shape, item.style, drawing.scale); }, item.shape);
+        set_colour(cr, item.style.rgb);
+        std::visit([&](const auto& shape) { draw(cr, shape, item.style, drawing.scale); }, item.shape);
     }
-    return surface;
 }
 
 struct Page {
-    double x0 = 0.0, y0 = 0.0;           // recording position of the page's top left corner
-    double width = 0.0, height = 0.0;    // drawing units
+    double x0 = 0.0, y0 = 0.0;         // top left corner, drawing units with y downwards
+    double width = 0.0, height = 0.0;  // drawing units
 };
 
-Page fit_page(cairo_surface_t* recording, double scale)
+// The page around what the drawing inks, found by drawing it once onto a
+// recording surface.
+Page fit_page(const Drawing& drawing)
 {
+    const Surface recording(cairo_recording_surface_create(CAIRO_CONTENT_COLOR_ALPHA, nullptr));
+    {
+        const Context cr(cairo_create(recording.get()));
+        draw_items(cr.get(), drawing);
+    }
     double x = 0.0, y = 0.0, w = 0.0, h = 0.0;
-    cairo_recording_surface_ink_extents(recording, &x, &y, &w, &h);
-    const double margin = kPageMarginMm * scale;
+    cairo_recording_surface_ink_extents(recording.get(), &x, &y, &w, &h);
+    const double margin = kPageMarginMm * drawing.scale;
     return {x - margin, y - margin, w + 2.0 * margin, h + 2.0 * margin};
 }
 
-// Paints the page at `units_to_device` device units per drawing unit.
-bool paint_page(cairo_surface_t* target, cairo_surface_t* recording, const Page& page, double units_to_device)
+// Paints the page white and draws the drawing on it at `units_to_device`
+// device units per drawing unit.
+bool paint_page(cairo_surface_t* target, const Drawing& drawing, const Page& page, double units_to_device)
 {
-    Context cr(cairo_create(target));
+    const Context cr(cairo_create(target));
     cairo_set_source_rgb(cr.get(), 1.0, 1.0, 1.0);
     cairo_paint(cr.get());
     cairo_scale(cr.get(), units_to_device, units_to_device);
-    cairo_set_source_surface(cr.get(), recording, -page.x0, -page.y0);
-    cairo_paint(cr.get());
+    cairo_translate(cr.get(), -page.x0, -page.y0);
+    draw_items(cr.get(), drawing);
     return cairo_status(cr.get()) == CAIRO_STATUS_SUCCESS;
 }
 
-bool write_svg(const std::filesystem::path& file, cairo_surface_t* recording, const Page& page, double scale)
+bool write_svg(const std::filesystem::path& file, const Drawing& drawing, const Page& page)
 {
-    const double k = kPointsPerMm / scale;
-    Surface svg(cairo_svg_surface_create(file.c_str(), page.width * k, page.height * k));
-    const bool painted = paint_page(svg.get(), recording, page, k);
+    const double k = kPointsPerMm / drawing.scale;
+    const Surface svg(cairo_svg_surface_create(file.c_str(), page.width * k, page.height * k));
+    const bool painted = paint_page(svg.get(), drawing, page, k);
     cairo_surface_finish(svg.get());
     return painted && cairo_surface_status(svg.get()) == CAIRO_STATUS_SUCCESS;
 }
 
-bool write_png(const std::filesystem::path& file, cairo_surface_t* recording, const Page& page, double scale)
+bool write_png(const std::filesystem::path& file, const Drawing& drawing, const Page& page)
 {
-    double k = kPngDotsPerInch / 25.4 / scale;
+    double k = kPngDotsPerInch / 25.4 / drawing.scale;
     const double longer = std::max(page.width, page.height) * k;
     if (longer > kMaxPngSide) k *= kMaxPngSide / longer;
     const int w = std::max(1, static_cast<int>(std::ceil(page.width * k)));
     const int h = std::max(1, static_cast<int>(std::ceil(page.height * k)));
-    Surface image(cairo_image_surface_create(CAIRO_FORMAT_RGB24, w, h));
-    if (!paint_page(image.get(), recording, page, k)) return false;
+    const Surface image(cairo_image_surface_create(CAIRO_FORMAT_RGB24, w, h));
+    if (!paint_page(image.get(), drawing, page, k)) return false;
     cairo_surface_flush(image.get());
     return cairo_surface_write_to_png(image.get(), file.c_str()) == CAIRO_STATUS_SUCCESS;
 }
@@ -192,15 +198,14 @@ std::vector<std::filesystem::path> render_drawing(const Drawing& drawing, const 
 {
     std::error_code ec;
     std::filesystem::create_directories(folder, ec);
-    const Surface recording = record(drawing);
-    const Page page = fit_page(recording.get(), drawing.scale);
+    const Page page = fit_page(drawing);
 
     std::vector<std::filesystem::path> written;
     const std::filesystem::path svg = folder / (drawing.stem + ".svg");
-    if (write_svg(svg, recording.get(), page, drawing.scale)) written.push_back(svg);
+    if (write_svg(svg, drawing, page)) written.push_back(svg);
     if (png) {
         const std::filesystem::path image = folder / (drawing.stem + ".png");
-        if (write_png(image, recording.get(), page, drawing.scale)) written.push_back(image);
+        if (write_png(image, drawing, page)) written.push_back(image);
     }
     return written;
 }
