@@ -5,10 +5,10 @@
 // as 0 (nothing found) and the callers' other values stay as they were.
 #include "plothost/plothost.h"
 
+#include "host/kf_records.h"
+
 namespace {
 
-// Node coordinates hold at most this many nodes (x, y pairs from node 1).
-constexpr int32_t kMaxNodes = 8001;
 // A column table entry: node, section, dx, dy (mm), angle (degrees).
 constexpr int kColumnWords = 5;
 
@@ -22,7 +22,7 @@ void PlotHost::COLUMNPOS(const int32_t& j, float& x, float& y, const int16_t* co
     if (columns == nullptr || nodexy == nullptr || j < 1 || j > count) return;
     const int16_t* entry = columns + static_cast<std::ptrdiff_t>(j - 1) * kColumnWords;
     const int32_t node = entry[0];
-    if (node < 1 || node > kMaxNodes) return;
+    if (node < 1 || node > kf::kMaxNodes) return;
     const float* xy = nodexy + static_cast<std::ptrdiff_t>(node - 1) * 2;
     x = xy[0] + static_cast<float>(entry[2]);
     y = xy[1] + static_cast<float>(entry[3]);
