@@ -1,0 +1,144 @@
+// Pile-cap types and the pile caps placed of a project file.
+#include <cstdlib>
+#include <string>
+
+#include "kfmain/project_parts.h"
+#include "kfmain/project_texts.h"
+
+namespace kfproject {
+namespace {
+
+constexpr int kMaxHeight = 100000;   // mm
+constexpr int kMaxOffset = 100000;   // mm
+
+// Corners of one step outline: 4 for a rectangle, n for an n-cornered cap.
+std::size_t corner_count(int32_t shape)
+{
+    return shape == 2 ? 4u : static_cast<std::size_t>(std::abs(shape));
+}
+
+int32_t cap_shape(const Node& node)
+{
+    const int32_t shape = node.integer(-kf::kMaxCapCorners, kf::kMaxCapCorners);
+    if (shape != 0 && shape != 2 && std::abs(shape) < 3)
+        node.fail(std::to_string(shape) + " is not a cap shape (0 round, 2 rectangle, 3 to 16 or -3 to -16 corners)");
+    return shape;
+}
+
+void read_step(const Node& step, int s, KfCapType& cap)
+{
+    step.expect_object({"height", "diameter", "corners"});
+    cap.step_height[static_cast<std::size_t>(s)] = step.member("height").integer(1, kMaxHeight);
+    if (cap.shape == 0) {
+        const Node diameter = step.member("diameter");
+        const float d = diameter.real();
+        if (d <= 0.0f) diameter.fail("a diameter must be above 0");
+        cap.set_round_diameter(s + 1, d);
+        return;
+    }
+    const Node corners = step.member("corners");
+    const std::size_t n = corner_count(cap.shape);
+    if (corners.array_size(kf::kMaxCapCorners, "corners") != n)
+        corners.fail("a cap of shape " + std::to_string(cap.shape) + " has " + std::to_string(n) + " corners per step");
+    for (std::size_t k = 0; k < n; ++k) {
+        const Node corner = corners.element(k);
+        if (corner.array_size(2, "values") != 2) corner.fail("a corner is a pair [x, y]");
+        cap.corner_x[static_cast<std::size_t>(s)][k] = corner.element(0).real();
+        cap.corner_y[static_cast<std::size_t>(s)][k] = corner.element(1).real();
+    }
+}
+
+void read_cap_pile(const Node& item, const RecordSet& set, KfCapPile& pile)
+{
+    item.expect_object({"type", "u", "v", "angle"});
+    const Node type = item.member("type");
+    pile.type = type.integer(1, kf::kMaxPileTypes);
+    check_reference(type, pile.type, set.pile_types.count, "pile type");
+    pile.u = item.member("u").real();
+    pile.v = item.member("v").real();
+    pile.angle = real_or(item, "angle", 0.0f);
+}
+
+void read_bars(const Node& item, KfBarTexts& bars)
+{
+    if (!item.has("bars")) {
+        put_field(item, std::string(), bars.along_x.data(), bars.along_x.size(), false);
+        put_field(item, std::string(), bars.along_y.data(), bars.along_y.size(), false);
+        return;
+    }
+    const Node node = item.member("bars");
+    node.expect_object({"x", "y"});
+    put_bar_text(node.member("x"), bars.along_x);
+    put_bar_text(node.member("y"), bars.along_y);
+}
+
+void read_cap_type(const Node& item, RecordSet& set, std::size_t t)
+{
+    item.expect_object({"name", "shape", "socket", "tapered", "bottom_level", "steps", "step_offset", "piles", "bars"});
+    KfCapType& cap = set.cap_types.types[t];
+    put_text(item.member("name"), set.cap_types.names[t]);
+    cap.shape = cap_shape(item.member("shape"));
+    // Tens digit 1: a plain cap, 0: a socket cap; last digit 1: tapered steps.
+    cap.subtype = (boolean_or(item, "socket", false) ? 0 : 10) + (boolean_or(item, "tapered", false) ? 1 : 0);
+    cap.bottom_level_m = item.member("bottom_level").real();
+
+    const Node steps = item.member("steps");
+    const std::size_t step_count = steps.array_size(kf::kMaxCapSteps, "steps");
+    if (step_count == 0) steps.fail("a cap has at least one step");
+    for (std::size_t s = 0; s < step_count; ++s) read_step(steps.element(s), static_cast<int>(s), cap);
+    cap.step_count = static_cast<int32_t>(step_count);
+
+    if (item.has("step_offset")) {
+        const Node offset = item.member("step_offset");
+        if (offset.array_size(2, "values") != 2) offset.fail("a step offset is a pair [x, y]");
+        cap.step_offset_x = offset.element(0).integer(-kMaxOffset, kMaxOffset);
+        cap.step_offset_y = offset.element(1).integer(-kMaxOffset, kMaxOffset);
+    }
+
+    const Node piles = item.member("piles");
+    const std::size_t pile_count = piles.array_size(kf::kMaxCapPiles, "piles");
+    for (std::size_t p = 0; p < pile_count; ++p) read_cap_pile(piles.element(p), set, cap.piles[p]);
+    cap.pile_count = static_cast<int32_t>(pile_count);
+
+    read_bars(item, set.cap_types.bar_texts[t]);
+}
+
+void read_placed_cap(const Node& item, RecordSet& set, std::size_t k, int32_t cap_count)
+{
+    item.expect_object({"type", "node", "dx", "dy", "angle", "pile_length"});
+    KfPlacedCap& cap = set.placed_caps.caps[k];
+    const Node type = item.member("type");
+    cap.type = type.integer(-kf::kMaxPlacedCaps, kf::kMaxCapTypes);
+    if (cap.type >= 0) {
+        check_reference(type, cap.type, set.cap_types.count, "cap type");
+    } else {
+        // -t: the same cap as placed cap t.
+        check_reference(type, -cap.type, cap_count, "placed cap");
+        if (-cap.type == static_cast<int32_t>(k) + 1) type.fail("a placed cap cannot stand for itself");
+    }
+    const Node node = item.member("node");
+    cap.node = node.integer(1, kf::kMaxNodes);
+    check_reference(node, cap.node, set.nodes.count, "node");
+    cap.dx = real_or(item, "dx", 0.0f);
+    cap.dy = real_or(item, "dy", 0.0f);
+    cap.angle = real_or(item, "angle", 0.0f);
+    const Node length = item.member("pile_length");
+    set.placed_caps.pile_length_m[k] = length.real();
+    if (set.placed_caps.pile_length_m[k] <= 0.0f) length.fail("a pile length must be above 0");
+}
+
+} // namespace
+
+void read_caps(const Node& root, RecordSet& set)
+{
+    const std::size_t types = list_size_or_empty(root, "cap_types", kf::kMaxCapTypes, "cap types");
+    for (std::size_t t = 0; t < types; ++t) read_cap_type(root.member("cap_types").element(t), set, t);
+    set.cap_types.count = static_cast<int32_t>(types);
+
+    const std::size_t caps = list_size_or_empty(root, "caps", kf::kMaxPlacedCaps, "caps placed");
+    for (std::size_t k = 0; k < caps; ++k)
+        read_placed_cap(root.member("caps").element(k), set, k, static_cast<int32_t>(caps));
+    set.placed_caps.count = static_cast<int32_t>(caps);
+}
+
+} // namespace kfproject

@@ -1,0 +1,65 @@
+// Paper, drawing parameters, full walls, ground and ring beams of a project
+// file.
+#include <string>
+
+#include "kfmain/project_parts.h"
+#include "kfmain/project_texts.h"
+
+namespace kfproject {
+namespace {
+
+constexpr int kMaxPlaced = 100000;
+
+void read_paper(const Node& root, KfPaper& paper)
+{
+    const Node node = root.member("paper");
+    node.expect_object({"scale"});
+    const Node scale = node.member("scale");
+    paper.scale = scale.real();
+    if (paper.scale <= 0.0f) scale.fail("the drawing scale must be above 0");
+}
+
+void read_drawing(const Node& root, KfDrawParams& params)
+{
+    if (!root.has("drawing")) return;
+    const Node node = root.member("drawing");
+    node.expect_object({"solid_pile_symbols"});
+    params.pile_symbol = boolean_or(node, "solid_pile_symbols", false) ? 1 : 0;
+}
+
+void read_full_walls(const Node& root, KfFullWalls& walls)
+{
+    if (!root.has("full_walls")) return;
+    const Node node = root.member("full_walls");
+    node.expect_object({"thicknesses", "placed"});
+    walls.thickness_count = integer_or(node, "thicknesses", 0, 0, kMaxPlaced);
+    walls.placed = integer_or(node, "placed", 0, 0, kMaxPlaced);
+}
+
+// One of the two beam kinds: its names and the number placed.
+void read_beams(const Node& root, std::string_view key, int32_t& kinds, std::array<KfName, kf::kMaxBeamKinds>& names,
+                int32_t& placed)
+{
+    if (!root.has(key)) return;
+    const Node node = root.member(key);
+    node.expect_object({"kinds", "placed"});
+    const std::size_t count = list_size_or_empty(node, "kinds", names.size(), "kinds");
+    for (std::size_t k = 0; k < count; ++k) put_text(node.member("kinds").element(k), names[k]);
+    kinds = static_cast<int32_t>(count);
+    placed = integer_or(node, "placed", 0, 0, kMaxPlaced);
+}
+
+} // namespace
+
+void read_settings(const Node& root, RecordSet& set)
+{
+    read_paper(root, set.paper);
+    read_drawing(root, set.draw_params);
+    read_full_walls(root, set.full_walls);
+    read_beams(root, "ground_beams", set.beam_kinds.ground_beam_kinds, set.beam_kinds.ground_beam_names,
+               set.beams_placed.ground_beams);
+    read_beams(root, "ring_beams", set.beam_kinds.ring_beam_kinds, set.beam_kinds.ring_beam_names,
+               set.beams_placed.ring_beams);
+}
+
+} // namespace kfproject

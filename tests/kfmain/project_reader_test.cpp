@@ -1,0 +1,307 @@
+// The project reader: the sample project fills the records as its file says,
+// and a broken file gives one message naming the item and the field while
+// every record is left empty.
+#include "kfmain/project_reader.h"
+
+#include <cstring>
+#include <functional>
+#include <string>
+
+#include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
+
+#include "host/kf_records.h"
+#include "support/recording_host.h"
+
+namespace {
+
+using nlohmann::json;
+
+const std::string kSample = std::string(NVRB_SOURCE_DIR) + "/examples/sample/project.json";
+
+template <typename T>
+bool all_zero(const T& record)
+{
+    const auto* bytes = reinterpret_cast<const unsigned char*>(&record);
+    for (std::size_t i = 0; i < sizeof record; ++i)
+        if (bytes[i] != 0) return false;
+    return true;
+}
+
+bool records_empty()
+{
+    return all_zero(CPILE) && all_zero(CTYPEPILE) && all_zero(CIDAIS) && all_zero(CDAIS) && all_zero(CXY_RV_FDT) &&
+           all_zero(CRVGJ) && all_zero(CRVGJBZ) && all_zero(CPAPERPARA) && all_zero(CFULLWALL) &&
+           all_zero(CDLQL) && all_zero(CIDJQL) && all_zero(LTR_KFRVSGT_PARA);
+}
+
+template <std::size_t N>
+std::string field(const std::array<char, N>& f)
+{
+    return std::string(f.data(), N);
+}
+
+std::string padded(const std::string& text, std::size_t n)
+{
+    return text + std::string(n - text.size(), ' ');
+}
+
+void load_sample()
+{
+    std::string message;
+    ASSERT_TRUE(kfproject::load_project(kSample, message)) << message;
+}
+
+TEST(ProjectReader, SampleFillsTheCounts)
+{
+    load_sample();
+    EXPECT_EQ(CXY_RV_FDT.count, 8);
+    EXPECT_EQ(CRVGJ.count, 3);
+    EXPECT_EQ(CRVGJBZ.count, 8);
+    EXPECT_EQ(CTYPEPILE.count, 2);
+    EXPECT_EQ(CPILE.count, 4);
+    EXPECT_EQ(CDAIS.count, 6);
+    EXPECT_EQ(CIDAIS.count, 7);
+    EXPECT_FLOAT_EQ(CPAPERPARA.scale, 30.0f);
+    EXPECT_EQ(LTR_KFRVSGT_PARA.pile_symbol, 1);
+    EXPECT_EQ(CDLQL.ground_beam_kinds, 2);
+    EXPECT_EQ(CDLQL.ring_beam_kinds, 1);
+    EXPECT_EQ(field(CDLQL.ring_beam_names[0]), padded("QL-1", 20));
+}
+
+TEST(ProjectReader, SampleStructuralModel)
+{
+    load_sample();
+    EXPECT_FLOAT_EQ(CXY_RV_FDT.node(7)->x, 24000.0f);
+    EXPECT_EQ(CXY_RV_FDT.no_text[7], 1);
+    EXPECT_EQ(CXY_RV_FDT.no_text[6], 0);
+
+    const KfSection& round = *CRVGJ.record(3);
+    EXPECT_EQ(round.kind, kf::kSectionRound);
+    EXPECT_EQ(round.b, 500);
+    EXPECT_FLOAT_EQ(CRVGJ.size(3)->width, 500.0f);
+    EXPECT_FLOAT_EQ(CRVGJ.size(3)->height, 0.0f);
+    EXPECT_FLOAT_EQ(CRVGJ.size(2)->height, 400.0f);
+
+    const KfColumn& c6 = *CRVGJBZ.column(6);
+    EXPECT_EQ(c6.node, 6);
+    EXPECT_EQ(c6.section, 1);
+    EXPECT_EQ(c6.dx, 100);
+    EXPECT_EQ(c6.dy, -100);
+    EXPECT_EQ(c6.angle, 30);
+    EXPECT_EQ(field(*CRVGJBZ.name(6)), std::string("KZ6\0    ", 8));
+}
+
+TEST(ProjectReader, SamplePiles)
+{
+    load_sample();
+    const KfPileType& round = *CTYPEPILE.type(1);
+    EXPECT_EQ(round.code, 2);
+    EXPECT_EQ(round.size_a, 600);
+    EXPECT_EQ(round.size_b, 600);
+    const KfPileType& square = *CTYPEPILE.type(2);
+    EXPECT_EQ(square.code, 1);
+    EXPECT_EQ(field(CPILE.type_names[0]), padded("灌注桩", 20));   // GBK, as the literal
+
+    EXPECT_EQ(CPILE.pile(4)->type, 2);
+    EXPECT_FLOAT_EQ(CPILE.pile(4)->y, 1500.0f);
+    EXPECT_FLOAT_EQ(CPILE.pile(4)->angle, 0.7853982f);
+    EXPECT_FLOAT_EQ(CPILE.length(1), 18.0f);
+}
+
+TEST(ProjectReader, SampleCapTypes)
+{
+    load_sample();
+    const KfCapType& two_step = *CDAIS.type(2);
+    EXPECT_EQ(two_step.shape, 2);
+    EXPECT_EQ(two_step.subtype, 10);
+    EXPECT_EQ(two_step.step_count, 2);
+    EXPECT_EQ(two_step.step_height[1], 500);
+    EXPECT_FLOAT_EQ(two_step.bottom_level_m, -2.2f);
+    EXPECT_EQ(two_step.pile_count, 4);
+    EXPECT_FLOAT_EQ(two_step.pile(3)->u, 900.0f);
+    EXPECT_FLOAT_EQ(two_step.corner_x[1][1], 900.0f);
+    EXPECT_FLOAT_EQ(two_step.corner_y[0][2], 1500.0f);
+    EXPECT_EQ(field(*CDAIS.name(2)), padded("ZCT-2", 20));
+    EXPECT_EQ(field(CDAIS.bars(2)->along_x), padded("B16@150", 16));
+
+    EXPECT_EQ(CDAIS.type(3)->subtype, 11);                    // tapered
+    EXPECT_FLOAT_EQ(CDAIS.type(4)->round_diameter(1), 2400.0f);
+    EXPECT_EQ(CDAIS.type(6)->shape, 6);
+    EXPECT_EQ(field(CDAIS.bars(5)->along_x), padded("6\x83" "18", 16));   // grade glyph byte
+}
+
+TEST(ProjectReader, SamplePlacedCaps)
+{
+    load_sample();
+    const KfPlacedCap& hexagonal = *CIDAIS.cap(6);
+    EXPECT_EQ(hexagonal.type, 6);
+    EXPECT_EQ(hexagonal.node, 6);
+    EXPECT_FLOAT_EQ(hexagonal.angle, 0.5235988f);
+    EXPECT_FLOAT_EQ(CIDAIS.pile_length(7), 20.0f);
+}
+
+// A small project that reads without fault; each broken case changes it.
+json valid_project()
+{
+    return json::parse(R"({
+      "paper": { "scale": 25 },
+      "nodes": [ { "x": 0, "y": 0 }, { "x": 5000, "y": 0 } ],
+      "column_sections": [ { "shape": "rectangle", "b": 400, "h": 400 } ],
+      "columns": [ { "node": 1, "section": 1, "name": "KZ1" } ],
+      "pile_types": [ { "kind": "round", "size_a": 500 } ],
+      "piles": [ { "type": 1, "x": 9000, "y": 0, "length": 10.0 } ],
+      "cap_types": [ {
+        "name": "ZCT-1", "shape": 2, "bottom_level": -1.5,
+        "steps": [ { "height": 700, "corners": [[-400, -400], [400, -400], [400, 400], [-400, 400]] } ],
+        "piles": [ { "type": 1, "u": 0, "v": 0 } ],
+        "bars": { "x": "B12@150", "y": "B12@150" } } ],
+      "caps": [ { "type": 1, "node": 1, "pile_length": 12.0 } ]
+    })");
+}
+
+struct BrokenCase {
+    const char* what;
+    std::function<void(json&)> change;
+    std::string message;   // the whole message, or its start when it ends in "..."
+};
+
+std::string text_of(std::size_t n, const char* piece)
+{
+    std::string s;
+    for (std::size_t i = 0; i < n; ++i) s += piece;
+    return s;
+}
+
+const BrokenCase kBroken[] = {
+    {"missing field", [](json& p) { p["caps"][0].erase("node"); }, "p.json: caps[0].node: missing"},
+    {"node that does not exist", [](json& p) { p["caps"][0]["node"] = 57; },
+     "p.json: caps[0].node: node 57 does not exist"},
+    {"pile type that does not exist", [](json& p) { p["piles"][0]["type"] = 3; },
+     "p.json: piles[0].type: pile type 3 does not exist"},
+    {"cap pile of a missing type", [](json& p) { p["cap_types"][0]["piles"][0]["type"] = 2; },
+     "p.json: cap_types[0].piles[0].type: pile type 2 does not exist"},
+    {"cap type that does not exist", [](json& p) { p["caps"][0]["type"] = 2; },
+     "p.json: caps[0].type: cap type 2 does not exist"},
+    {"cap type 0", [](json& p) { p["caps"][0]["type"] = 0; }, "p.json: caps[0].type: cap type 0 does not exist"},
+    {"cap standing for itself", [](json& p) { p["caps"][0]["type"] = -1; },
+     "p.json: caps[0].type: a placed cap cannot stand for itself"},
+    {"back reference past the caps", [](json& p) { p["caps"][0]["type"] = -2; },
+     "p.json: caps[0].type: placed cap 2 does not exist"},
+    {"column section that does not exist", [](json& p) { p["columns"][0]["section"] = 4; },
+     "p.json: columns[0].section: column section 4 does not exist"},
+    {"too many cap piles",
+     [](json& p) {
+         for (int i = 0; i < 50; ++i) p["cap_types"][0]["piles"].push_back(p["cap_types"][0]["piles"][0]);
+     },
+     "p.json: cap_types[0].piles: 51 piles, at most 50"},
+    {"too many steps",
+     [](json& p) {
+         for (int i = 0; i < 3; ++i) p["cap_types"][0]["steps"].push_back(p["cap_types"][0]["steps"][0]);
+     },
+     "p.json: cap_types[0].steps: 4 steps, at most 3"},
+    {"no step", [](json& p) { p["cap_types"][0]["steps"] = json::array(); },
+     "p.json: cap_types[0].steps: a cap has at least one step"},
+    {"wrong corner count", [](json& p) { p["cap_types"][0]["steps"][0]["corners"].erase(3); },
+     "p.json: cap_types[0].steps[0].corners: a cap of shape 2 has 4 corners per step"},
+    {"corner not a pair", [](json& p) { p["cap_types"][0]["steps"][0]["corners"][1] = json::array({1}); },
+     "p.json: cap_types[0].steps[0].corners[1]: a corner is a pair [x, y]"},
+    {"round cap without diameter", [](json& p) { p["cap_types"][0]["shape"] = 0; },
+     "p.json: cap_types[0].steps[0].diameter: missing"},
+    {"cap shape 1", [](json& p) { p["cap_types"][0]["shape"] = 1; },
+     "p.json: cap_types[0].shape: 1 is not a cap shape (0 round, 2 rectangle, 3 to 16 or -3 to -16 corners)"},
+    {"cap shape past 16 corners", [](json& p) { p["cap_types"][0]["shape"] = 17; },
+     "p.json: cap_types[0].shape: 17 is outside -16 .. 16"},
+    {"name too long", [](json& p) { p["cap_types"][0]["name"] = text_of(21, "Z"); },
+     "p.json: cap_types[0].name: text of 21 bytes does not fit its field of 20"},
+    {"Chinese name too long in GBK", [](json& p) { p["pile_types"][0]["name"] = text_of(11, "\xE6\xA1\xA9"); },
+     "p.json: pile_types[0].name: text of 22 bytes does not fit its field of 20"},
+    {"column name leaves no room for its NUL", [](json& p) { p["columns"][0]["name"] = "KZ123456"; },
+     "p.json: columns[0].name: text of 8 bytes does not fit its field of 7"},
+    {"character without a GBK code", [](json& p) { p["cap_types"][0]["name"] = "\xF0\x9F\x98\x80"; },
+     "p.json: cap_types[0].name: text is not valid UTF-8 or has a character without a GBK code"},
+    {"NUL inside a text", [](json& p) { p["cap_types"][0]["name"] = std::string("Z\0Z", 3); },
+     "p.json: cap_types[0].name: a text may not hold a NUL character"},
+    {"grade mark out of range", [](json& p) { p["cap_types"][0]["bars"]["x"] = "4%%13420"; },
+     "p.json: cap_types[0].bars.x: \"%%\" must be followed by a grade glyph code 130 to 133"},
+    {"grade mark cut short", [](json& p) { p["cap_types"][0]["bars"]["y"] = "4%%13"; },
+     "p.json: cap_types[0].bars.y: \"%%\" must be followed by a grade glyph code 130 to 133"},
+    {"bar text too long", [](json& p) { p["cap_types"][0]["bars"]["x"] = "B12@150B12@150B12"; },
+     "p.json: cap_types[0].bars.x: text of 17 bytes does not fit its field of 16"},
+    {"fraction where a whole number belongs", [](json& p) { p["caps"][0]["node"] = 1.5; },
+     "p.json: caps[0].node: expected a whole number"},
+    {"text where a number belongs", [](json& p) { p["nodes"][1]["x"] = "5000"; },
+     "p.json: nodes[1].x: expected a number"},
+    {"number too large for a real", [](json& p) { p["nodes"][1]["x"] = 1e300; },
+     "p.json: nodes[1].x: number out of range"},
+    {"offset outside a 2-byte field", [](json& p) { p["columns"][0]["dx"] = 40000; },
+     "p.json: columns[0].dx: 40000 is outside -32768 .. 32767"},
+    {"huge count", [](json& p) { p["caps"][0]["node"] = 18446744073709551615ull; },
+     "p.json: caps[0].node: 9223372036854775807 is outside 1 .. 8000"},
+    {"unknown field", [](json& p) { p["caps"][0]["nod"] = 1; }, "p.json: caps[0]: unknown field \"nod\""},
+    {"unknown part", [](json& p) { p["walls"] = 3; }, "p.json: unknown field \"walls\""},
+    {"list that is not a list", [](json& p) { p["piles"] = json::object(); }, "p.json: piles: expected a list"},
+    {"item that is not an object", [](json& p) { p["nodes"][0] = 5; }, "p.json: nodes[0]: expected an object"},
+    {"unknown pile kind", [](json& p) { p["pile_types"][0]["kind"] = "oval"; },
+     "p.json: pile_types[0].kind: \"oval\" is not a pile kind (square, round, hollow, arcs)"},
+    {"unknown section shape", [](json& p) { p["column_sections"][0]["shape"] = "L"; },
+     "p.json: column_sections[0].shape: \"L\" is not a section shape (rectangle, round)"},
+    {"pile length of 0", [](json& p) { p["piles"][0]["length"] = 0; },
+     "p.json: piles[0].length: a pile length must be above 0"},
+    {"no paper", [](json& p) { p.erase("paper"); }, "p.json: paper: missing"},
+    {"scale of 0", [](json& p) { p["paper"]["scale"] = 0; },
+     "p.json: paper.scale: the drawing scale must be above 0"},
+    {"top level not an object", [](json& p) { p = json::array(); }, "p.json: expected an object"},
+};
+
+class BrokenProject : public testing::TestWithParam<BrokenCase> {};
+
+TEST_P(BrokenProject, NamesTheFieldAndLeavesTheRecordsEmpty)
+{
+    load_sample();   // records full before the broken read
+    json project = valid_project();
+    GetParam().change(project);
+    std::string message;
+    EXPECT_FALSE(kfproject::load_project_text(project.dump(), "p.json", message));
+    EXPECT_EQ(message, GetParam().message);
+    EXPECT_TRUE(records_empty());
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, BrokenProject, testing::ValuesIn(kBroken),
+                         [](const testing::TestParamInfo<BrokenCase>& info) {
+                             std::string name = info.param.what;
+                             for (char& c : name)
+                                 if (!std::isalnum(static_cast<unsigned char>(c))) c = '_';
+                             return name;
+                         });
+
+TEST(ProjectReader, ValidSmallProjectReads)
+{
+    std::string message;
+    EXPECT_TRUE(kfproject::load_project_text(valid_project().dump(), "p.json", message)) << message;
+    EXPECT_TRUE(message.empty());
+    EXPECT_FLOAT_EQ(CPAPERPARA.scale, 25.0f);
+    // Optional parts absent: their records stay empty.
+    EXPECT_EQ(CDLQL.ground_beam_kinds, 0);
+    EXPECT_EQ(CFULLWALL.placed, 0);
+}
+
+TEST(ProjectReader, MalformedJsonIsReported)
+{
+    load_sample();
+    std::string message;
+    EXPECT_FALSE(kfproject::load_project_text("{\"paper\": {\"scale\": 30,}", "p.json", message));
+    EXPECT_EQ(message.rfind("p.json: not valid JSON: parse error at line 1, column 24", 0), 0u) << message;
+    EXPECT_TRUE(records_empty());
+}
+
+TEST(ProjectReader, MissingFileIsReported)
+{
+    load_sample();
+    std::string message;
+    EXPECT_FALSE(kfproject::load_project("/nonexistent/project.json", message));
+    EXPECT_EQ(message, "/nonexistent/project.json: cannot be read");
+    EXPECT_TRUE(records_empty());
+}
+
+} // namespace
