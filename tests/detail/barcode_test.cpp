@@ -2,7 +2,6 @@
 // parsers take out of it, and the code read back by its magnitude.
 #include <gtest/gtest.h>
 
-#include <charconv>
 #include <cmath>
 #include <string>
 #include <string_view>
@@ -14,32 +13,6 @@
 
 namespace {
 
-// The host's number readers: the first number of the text, blanks and commas
-// before it skipped; nothing written when the text holds none.
-class NumberReadingHost : public PlotHost {
-public:
-    void READINTS(const char* text, int len, int32_t* values, const int32_t& n) override
-    {
-        if (n >= 1) first_number(text, len, values[0]);
-    }
-    void READREALS(const char* text, int len, float* values, const int32_t& n) override
-    {
-        if (n >= 1) first_number(text, len, values[0]);
-    }
-
-private:
-    template <class T>
-    static void first_number(const char* text, int len, T& out)
-    {
-        std::string_view s(text, static_cast<std::size_t>(len));
-        const std::size_t start = s.find_first_not_of(" ,");
-        if (start == std::string_view::npos) return;
-        T v{};
-        const auto r = std::from_chars(s.data() + start, s.data() + s.size(), v);
-        if (r.ec == std::errc()) out = v;
-    }
-};
-
 // A bar text in a blank-padded field of 16, as the host's records keep it.
 std::string field16(std::string_view text)
 {
@@ -50,7 +23,7 @@ std::string field16(std::string_view text)
 
 class BarCodes : public ::testing::Test {
 protected:
-    NumberReadingHost numbers;
+    PlotHost numbers;  // reads the numbers of the pieces
     RecordingHost host{&numbers};
     ScopedHost installed{&host};
 };
