@@ -1,12 +1,12 @@
 #include "host/draw_style.h"
 
 #include <cmath>
-#include <cstring>
 #include <limits>
 #include <string>
 
 #include "drawstyle/drawstyle.h"
 #include "host/ph.h"
+#include "rt/text_field.h"
 
 namespace {
 
@@ -14,10 +14,7 @@ namespace {
 std::string style_name(const char* name, int len)
 {
     if (name == nullptr || len <= 0) return {};
-    const void* nul = std::memchr(name, '\0', static_cast<std::size_t>(len));
-    const std::size_t n = nul ? static_cast<std::size_t>(static_cast<const char*>(nul) - name)
-                              : static_cast<std::size_t>(len);
-    return std::string(name, n);
+    return std::string(name, rt::text_length(name, static_cast<std::size_t>(len)));
 }
 
 struct LayerPen {
