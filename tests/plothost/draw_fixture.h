@@ -10,6 +10,7 @@
 #include <regex>
 #include <sstream>
 #include <string>
+#include <unistd.h>
 
 #include "plothost/canvas.h"
 #include "plothost/host_cell.h"
