@@ -6,6 +6,7 @@
 #include <numbers>
 #include <vector>
 
+#include "host/kf_records.h"
 #include "plothost/plothost.h"
 #include "plothost/services.h"
 
@@ -426,6 +427,47 @@ TEST_F(SvcGeometryOps, ColumnPositionIsTheNodeMovedByTheOffsets)
     host.COLUMNPOS(0, x, y, columns, nodes, 2);
     EXPECT_EQ(x, -1);
     EXPECT_EQ(y, -1);
+}
+
+TEST_F(SvcGeometryOps, SectionOutlines)
+{
+    KfSection sections[3] = {};
+    sections[0] = {kf::kSectionRect, 400, 600, {}};
+    sections[1] = {kf::kSectionRound, 500, 0, {}};
+    sections[2] = {7, 400, 600, {}};  // a kind the host does not draw
+
+    float x[4] = {}, y[4] = {};
+    int32_t n = -1;
+    host.MEMBERPOLY(n, &sections[0], x, y);
+    ASSERT_EQ(n, 4);
+    EXPECT_EQ(x[0], -200);
+    EXPECT_EQ(y[0], -300);
+    EXPECT_EQ(x[2], 200);
+    EXPECT_EQ(y[2], 300);
+    host.MEMBERPOLY(n, &sections[1], x, y);
+    EXPECT_EQ(n, 1);
+    EXPECT_EQ(x[1], 500);
+    host.MEMBERPOLY(n, &sections[2], x, y);
+    EXPECT_EQ(n, 0);
+
+    // Column 1: section 1 at node 2 moved by (100, 0), turned by 90 degrees;
+    // column 2: round section 2 at node 1; column 3: no section; column 4:
+    // section 301, beyond the section table.
+    const int16_t columns[] = {2, 1, 100, 0, 90, 1, 2, 0, 0, 0, 1, 0, 0, 0, 0, 1, 301, 0, 0, 0};
+    const float nodes[] = {0, 0, 1000, 1000};
+    host.COLOUTLINE(1, n, x, y, sections, columns, nodes, 4);
+    ASSERT_EQ(n, 4);
+    EXPECT_NEAR(x[0], 1400, kEps);
+    EXPECT_NEAR(y[0], 800, kEps);
+    host.COLOUTLINE(2, n, x, y, sections, columns, nodes, 4);
+    ASSERT_EQ(n, 1);
+    EXPECT_EQ(x[0], 0);
+    EXPECT_EQ(x[1], 500);
+    for (int32_t col : {3, 4, 5}) {
+        n = -1;
+        host.COLOUTLINE(col, n, x, y, sections, columns, nodes, 4);
+        EXPECT_EQ(n, 0) << col;
+    }
 }
 
 TEST_F(SvcGeometryOps, StepSizesOperation)
