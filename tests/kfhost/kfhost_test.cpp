@@ -1,0 +1,196 @@
+// The stand-in host program from the outside: a run on the sample project
+// writes one drawing per detail and leaves the project folder as it was; a bad
+// project or a bad output folder ends with a message and a non-zero status.
+#include <sys/wait.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <set>
+#include <sstream>
+#include <string>
+
+#include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
+
+namespace {
+
+namespace fs = std::filesystem;
+
+const fs::path kSample = fs::path(NVRB_SOURCE_DIR) / "examples" / "sample";
+
+struct Result {
+    int status = -1;
+    std::string output;   // stdout and stderr together
+};
+
+std::string quoted(const std::string& s)
+{
+    std::string q = "'";
+    for (char c : s) q += c == '\'' ? std::string("'\\''") : std::string(1, c);
+    return q + "'";
+}
+
+class KfhostRun : public testing::Test {
+protected:
+    void SetUp() override
+    {
+        std::string pattern = (fs::temp_directory_path() / "kfhost-test-XXXXXX").string();
+        ASSERT_NE(mkdtemp(pattern.data()), nullptr);
+        scratch_ = pattern;
+    }
+    void TearDown() override { fs::remove_all(scratch_); }
+
+    Result kfhost(const std::string& args) const
+    {
+        const fs::path log = scratch_ / "log.txt";
+        const std::string command = quoted(NVRB_KFHOST) + " " + args + " > " + quoted(log.string()) + " 2>&1";
+        const int raw = std::system(command.c_str());
+        Result result;
+        result.status = WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
+        std::ifstream in(log);
+        std::ostringstream text;
+        text << in.rdbuf();
+        result.output = text.str();
+        return result;
+    }
+
+    // A project folder holding `project`.
+    fs::path project_folder(const std::string& name, const nlohmann::json& project) const
+    {
+        const fs::path folder = scratch_ / name;
+        fs::create_directories(folder);
+        std::ofstream(folder / "project.json") << project.dump(2);
+        return folder;
+    }
+
+    static nlohmann::json sample()
+    {
+        std::ifstream in(kSample / "project.json");
+        return nlohmann::json::parse(in);
+    }
+
+    static std::set<std::string> files_in(const fs::path& folder, const std::string& extension)
+    {
+        std::set<std::string> names;
+        for (const auto& entry : fs::directory_iterator(folder))
+            if (entry.path().extension() == extension) names.insert(entry.path().stem().string());
+        return names;
+    }
+
+    // Runs the details of `project` into `out`; skips while the module does
+    // not yet export its entry points.
+    Result details(const fs::path& project, const fs::path& out)
+    {
+        Result r = kfhost("details " + quoted(project.string()) + " -o " + quoted(out.string()));
+        if (r.output.find("the module does not export") != std::string::npos)
+            skip_ = "the module does not export its entry points yet: " + r.output;
+        return r;
+    }
+
+    fs::path scratch_;
+    std::string skip_;
+};
+
+TEST_F(KfhostRun, SampleGivesOneDrawingPerDetail)
+{
+    std::set<fs::path> before;
+    for (const auto& entry : fs::directory_iterator(kSample)) before.insert(entry.path());
+
+    const fs::path out = scratch_ / "out";
+    const Result r = details(kSample, out);
+    if (!skip_.empty()) GTEST_SKIP() << skip_;
+    ASSERT_EQ(r.status, 0) << r.output;
+
+    // One progress line per detail, each naming its drawing, and the files.
+    std::set<std::string> announced;
+    std::istringstream lines(r.output);
+    for (std::string line; std::getline(lines, line);)
+        if (const auto colon = line.find(" detail "); colon != std::string::npos)
+            announced.insert(line.substr(line.rfind(": ") + 2));
+    EXPECT_EQ(files_in(out, ".svg"), announced);
+    for (const char* expected : {"pile-01", "pile-02", "cap-ZCT-1", "cap-ZCT-2", "cap-ZCT-6"})
+        EXPECT_TRUE(announced.contains(expected)) << expected << "\n" << r.output;
+    EXPECT_NE(r.output.find(std::to_string(announced.size()) + " details drawn, " +
+                            std::to_string(announced.size()) + " files written"),
+              std::string::npos)
+        << r.output;
+
+    EXPECT_TRUE(fs::exists(out / "project.json"));   // the project's files are copied to the work folder
+    std::set<fs::path> after;
+    for (const auto& entry : fs::directory_iterator(kSample)) after.insert(entry.path());
+    EXPECT_EQ(before, after);   // nothing written into the project folder
+}
+
+TEST_F(KfhostRun, CapNamesBecomeSafeUniqueFileNames)
+{
+    nlohmann::json project = sample();
+    project["cap_types"][0]["name"] = "../x y";
+    project["cap_types"][1]["name"] = "..";
+    project["cap_types"][2]["name"] = "ZCT-4";   // the same as cap type 4's name
+    const fs::path out = scratch_ / "out";
+    const Result r = details(project_folder("renamed", project), out);
+    if (!skip_.empty()) GTEST_SKIP() << skip_;
+    ASSERT_EQ(r.status, 0) << r.output;
+    const std::set<std::string> svg = files_in(out, ".svg");
+    for (const char* expected : {"cap-_x_y", "cap-2", "cap-ZCT-4", "cap-ZCT-4-2"})
+        EXPECT_TRUE(svg.contains(expected)) << expected << "\n" << r.output;
+    EXPECT_FALSE(fs::exists(scratch_ / "x y.svg"));
+}
+
+struct BadRun {
+    const char* what;
+    std::string (*args)(const fs::path& scratch);
+    const char* message;
+};
+
+const BadRun kBadRuns[] = {
+    {"node that does not exist",
+     [](const fs::path& scratch) {
+         nlohmann::json p = nlohmann::json::parse(std::ifstream(kSample / "project.json"));
+         p["caps"][2]["node"] = 57;
+         fs::create_directories(scratch / "bad");
+         std::ofstream(scratch / "bad" / "project.json") << p.dump();
+         return "details " + quoted((scratch / "bad").string()) + " -o " + quoted((scratch / "out").string());
+     },
+     "project.json: caps[2].node: node 57 does not exist"},
+    {"no project file",
+     [](const fs::path& scratch) {
+         fs::create_directories(scratch / "empty");
+         return "details " + quoted((scratch / "empty").string()) + " -o " + quoted((scratch / "out").string());
+     },
+     "project.json: cannot be read"},
+    {"output folder is the project folder",
+     [](const fs::path& scratch) {
+         fs::copy(kSample, scratch / "copy");
+         return "details " + quoted((scratch / "copy").string()) + " -o " + quoted((scratch / "copy").string());
+     },
+     "the output folder must not be the project folder"},
+    {"project folder that does not exist",
+     [](const fs::path& scratch) {
+         return "details " + quoted((scratch / "none").string()) + " -o " + quoted((scratch / "out").string());
+     },
+     "Directory does not exist"},
+    {"missing output option", [](const fs::path&) { return "details " + quoted(kSample.string()); },
+     "--out is required"},
+    {"self-test of a bad project",
+     [](const fs::path& scratch) {
+         fs::create_directories(scratch / "broken");
+         std::ofstream(scratch / "broken" / "project.json") << "{ not json";
+         return "selftest " + quoted((scratch / "broken").string()) + " -o " + quoted((scratch / "out").string());
+     },
+     "project.json: not valid JSON"},
+};
+
+TEST_F(KfhostRun, BadInputEndsWithItsMessage)
+{
+    for (const BadRun& bad : kBadRuns) {
+        SCOPED_TRACE(bad.what);
+        const Result r = kfhost(bad.args(scratch_));
+        EXPECT_NE(r.status, 0) << r.output;
+        EXPECT_NE(r.status, -1) << "ended by a signal: " << r.output;
+        EXPECT_NE(r.output.find(bad.message), std::string::npos) << r.output;
+    }
+}
+
+} // namespace
