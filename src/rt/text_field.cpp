@@ -25,17 +25,17 @@ std::string_view field_text(const char* field, std::size_t len)
 void set_field(char* field, std::size_t len, std::string_view s)
 {
     const std::size_t n = std::min(len, s.size());
-    std::memcpy(field, s.data(), n);
-    std::memset(field + n, ' ', len - n);
+    std::copy_n(s.data(), n, field);
+    std::fill_n(field + n, len - n, ' ');
 }
 
 void set_field_nul(char* field, std::size_t len, std::string_view s)
 {
     if (len == 0) return;
     const std::string_view text = trim_trailing(s).substr(0, len - 1);
-    std::memcpy(field, text.data(), text.size());
+    std::copy_n(text.data(), text.size(), field);
     field[text.size()] = '\0';
-    std::memset(field + text.size() + 1, ' ', len - text.size() - 1);
+    std::fill_n(field + text.size() + 1, len - text.size() - 1, ' ');
 }
 
 bool same_text(std::string_view a, std::string_view b) { return trim_trailing(a) == trim_trailing(b); }
