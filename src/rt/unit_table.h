@@ -3,9 +3,11 @@
 
 #include <sys/types.h>
 
+#include <array>
 #include <cstdint>
 #include <cstdio>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "rt/io_status.h"
@@ -30,6 +32,12 @@ struct Connection {
     int32_t next_rec = 1;
     LastTransfer last = LastTransfer::None;
 };
+
+// The slots of units 1..kMaxUnit (slot 0 is never used).
+using UnitSlots = std::array<std::optional<Connection>, kMaxUnit + 1>;
+UnitSlots& units();
+
+bool in_range(int unit);
 
 // The connection of UNIT; null with STATUS set to BadUnit or NotOpen when
 // there is none.

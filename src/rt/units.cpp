@@ -5,6 +5,8 @@
 
 #include <array>
 #include <cerrno>
+#include <filesystem>
+#include <system_error>
 #include <optional>
 #include <utility>
 
@@ -16,19 +18,13 @@ namespace rt {
 
 namespace detail {
 
-namespace {
-
-using Table = std::array<std::optional<Connection>, kMaxUnit + 1>;
-
-Table& table()
+UnitSlots& units()
 {
-    static Table units;
-    return units;
+    static UnitSlots slots;
+    return slots;
 }
 
 bool in_range(int unit) { return unit >= 1 && unit <= kMaxUnit; }
-
-}  // namespace
 
 Connection* connection(int unit, IoStat& status)
 {
@@ -36,7 +32,7 @@ Connection* connection(int unit, IoStat& status)
         status = IoStat::BadUnit;
         return nullptr;
     }
-    std::optional<Connection>& slot = table()[static_cast<std::size_t>(unit)];
+    std::optional<Connection>& slot = units()[static_cast<std::size_t>(unit)];
     if (!slot) {
         status = IoStat::NotOpen;
         return nullptr;
@@ -55,7 +51,13 @@ Connection* connection_for(int unit, Access access, IoStat& status)
     return c;
 }
 
+}  // namespace detail
+
+using detail::Connection;
+
 namespace {
+
+std::optional<Connection>& slot_of(int unit) { return detail::units()[static_cast<std::size_t>(unit)]; }
 
 // Longest record accepted, so that padding a record stays a small buffer.
 constexpr int32_t kMaxRecl = 1 << 20;
@@ -76,7 +78,7 @@ std::optional<Identity> identity_of(const std::string& path)
 int unit_holding(const Identity& id, int skip)
 {
     for (int u = 1; u <= kMaxUnit; ++u) {
-        const std::optional<Connection>& c = table()[static_cast<std::size_t>(u)];
+        const std::optional<Connection>& c = slot_of(u);
         if (u != skip && c && !c->path.empty() && c->device == id.device && c->inode == id.inode) return u;
     }
     return 0;
@@ -90,11 +92,14 @@ std::FILE* open_existing(const std::string& path)
     return errno == EACCES ? std::fopen(path.c_str(), "rb") : nullptr;
 }
 
+bool is_formatted(const OpenSpec& spec)
+{
+    return spec.form == Form::Formatted || (spec.form == Form::Default && spec.access == Access::Sequential);
+}
+
 IoStat check_spec(const OpenSpec& spec)
 {
-    const bool formatted = spec.form == Form::Formatted ||
-                           (spec.form == Form::Default && spec.access == Access::Sequential);
-    if (spec.access == Access::Sequential && !formatted) return IoStat::BadSpec;
+    if (spec.access == Access::Sequential && !is_formatted(spec)) return IoStat::BadSpec;
     if (spec.access == Access::Direct && (spec.recl <= 0 || spec.recl > kMaxRecl)) return IoStat::BadSpec;
     return IoStat::Ok;
 }
@@ -105,7 +110,7 @@ Connection make_connection(std::FILE* f, std::string path, const OpenSpec& spec)
     c.file.reset(f);
     c.path = std::move(path);
     c.access = spec.access;
-    c.formatted = spec.form == Form::Formatted || (spec.form == Form::Default && spec.access == Access::Sequential);
+    c.formatted = is_formatted(spec);
     c.recl = spec.access == Access::Direct ? spec.recl : 0;
     // Direct records go straight to the file, so that every record written
     // can be read at once through another connection or by the host.
@@ -129,14 +134,6 @@ IoStat choose_file(std::string_view name, FileStatus status, std::string& path, 
     return IoStat::Ok;
 }
 
-}  // namespace
-
-}  // namespace detail
-
-using detail::Connection;
-
-namespace {
-
 // A name as written in a fixed-length field: up to its NUL, without
 // trailing blanks.
 std::string_view clean_name(std::string_view name) { return field_text(name.data(), name.size()); }
@@ -145,15 +142,15 @@ std::string_view clean_name(std::string_view name) { return field_text(name.data
 
 IoStat open_unit(int unit, std::string_view name, const OpenSpec& spec)
 {
-    if (unit < 1 || unit > kMaxUnit) return IoStat::BadUnit;
-    if (const IoStat s = detail::check_spec(spec); !ok(s)) return s;
-    std::optional<Connection>& slot = detail::table()[static_cast<std::size_t>(unit)];
+    if (!detail::in_range(unit)) return IoStat::BadUnit;
+    if (const IoStat s = check_spec(spec); !ok(s)) return s;
+    std::optional<Connection>& slot = slot_of(unit);
 
     if (spec.status == FileStatus::Scratch) {
         std::FILE* f = std::tmpfile();
         if (!f) return IoStat::CannotOpen;
         close_unit(unit);
-        slot = detail::make_connection(f, {}, spec);
+        slot = make_connection(f, {}, spec);
         return IoStat::Ok;
     }
 
@@ -161,24 +158,27 @@ IoStat open_unit(int unit, std::string_view name, const OpenSpec& spec)
     if (wanted.empty()) return IoStat::CannotOpen;
     std::string path;
     bool create = false;
-    if (const IoStat s = detail::choose_file(wanted, spec.status, path, create); !ok(s)) return s;
+    if (const IoStat s = choose_file(wanted, spec.status, path, create); !ok(s)) return s;
     if (!create) {
-        if (const std::optional<detail::Identity> id = detail::identity_of(path)) {
+        if (const std::optional<Identity> id = identity_of(path)) {
             if (slot && slot->device == id->device && slot->inode == id->inode) return IoStat::Ok;
-            if (detail::unit_holding(*id, unit) != 0) return IoStat::FileInUse;
+            if (unit_holding(*id, unit) != 0) return IoStat::FileInUse;
         }
     }
-    std::FILE* f = create ? std::fopen(path.c_str(), "w+bx") : detail::open_existing(path);
+    std::FILE* f = create ? std::fopen(path.c_str(), "w+bx") : open_existing(path);
     if (!f) return IoStat::CannotOpen;
     close_unit(unit);
-    slot = detail::make_connection(f, std::move(path), spec);
+    // Kept absolute, so that a later change of folder deletes the right file.
+    std::error_code ec;
+    const std::filesystem::path absolute = std::filesystem::absolute(path, ec);
+    slot = make_connection(f, ec ? std::move(path) : absolute.string(), spec);
     return IoStat::Ok;
 }
 
 IoStat close_unit(int unit, Disposition disposition)
 {
-    if (unit < 1 || unit > kMaxUnit) return IoStat::BadUnit;
-    std::optional<Connection>& slot = detail::table()[static_cast<std::size_t>(unit)];
+    if (!detail::in_range(unit)) return IoStat::BadUnit;
+    std::optional<Connection>& slot = slot_of(unit);
     if (!slot) return IoStat::Ok;
     const std::string path = slot->path;
     const bool flushed = std::fflush(slot->file.get()) == 0;

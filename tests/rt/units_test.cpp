@@ -197,7 +197,12 @@ TEST_F(Units, RelativeNamesAreFoundInTheCurrentFolder)
     put_file("GBJG.txt", "");
     EXPECT_TRUE(rt::file_exists("gbjg.TXT"));
     EXPECT_EQ(rt::open_unit(2, "gbjg.txt", sequential(rt::FileStatus::Old)), IoStat::Ok);
+    EXPECT_EQ(rt::open_unit(3, "made.tmp", sequential(rt::FileStatus::New)), IoStat::Ok);
+    // Deleting at close removes the file that was opened, wherever the
+    // process stands by then.
     fs::current_path(old);
+    EXPECT_EQ(rt::close_unit(3, rt::Disposition::Delete), IoStat::Ok);
+    EXPECT_FALSE(fs::exists(path("made.tmp")));
 }
 
 // ---- Direct access ------------------------------------------------------------------
