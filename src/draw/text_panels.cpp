@@ -78,8 +78,9 @@ float ask(const InputPanel& p, int32_t& key)
     return value;
 }
 
-// Asks until the input ends with another key than Enter, or with Enter when
-// a default is offered.  The number typed, or nothing for the default.
+// Asks until the input ends with another key than Enter (the number typed), or
+// with Enter when a default is offered (the default).  Without a host, or once
+// the stand-in's script is spent (Esc), the first showing ends it.
 template <class Number>
 Number ask_number(const InputPanel& p, bool has_default, const Number& fallback, Number (*convert)(float))
 {
@@ -107,7 +108,7 @@ void DIALOG1(const int32_t& N, const char* TEXT, int TEXT_len, const int32_t& FL
     int l = n;
     int wide = 0;
     int w = n + pad + 15;
-    WorkText first;
+    WorkText first{};
     int n1 = 0;
     if (w > kLine) {
         n1 = std::min(n, 56);

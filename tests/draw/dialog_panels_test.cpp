@@ -248,4 +248,16 @@ TEST_F(Panels, RemarkOfAChineseText)
     EXPECT_EQ(t.text(1).substr(0, 12), utf8(u8"计算完成"));
 }
 
+TEST(PanelsNoHost, AskingEndsWithoutAHost)
+{
+    ScopedHost none(nullptr);
+    const std::string text = prompt_text(10);
+    int32_t result = 7;
+    DIALOG1(10, text.data(), 80, 0, 0, result);
+    EXPECT_EQ(result, 0);
+    float real = 7.0f;
+    DIALOG2(10, text.data(), 80, 0, 0.0f, real);
+    EXPECT_EQ(real, 0.0f);
+}
+
 }  // namespace
