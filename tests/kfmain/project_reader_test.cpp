@@ -4,7 +4,9 @@
 #include "kfmain/project_reader.h"
 
 #include <cstring>
+#include <fstream>
 #include <functional>
+#include <sstream>
 #include <string>
 
 #include <gtest/gtest.h>
@@ -302,6 +304,27 @@ TEST(ProjectReader, MissingFileIsReported)
     EXPECT_FALSE(kfproject::load_project("/nonexistent/project.json", message));
     EXPECT_EQ(message, "/nonexistent/project.json: cannot be read");
     EXPECT_TRUE(records_empty());
+}
+
+} // namespace
+
+namespace {
+
+// The example of the format description reads as it stands.
+TEST(ProjectReader, DocumentedExampleReads)
+{
+    std::ifstream in(std::string(NVRB_SOURCE_DIR) + "/docs/project-format.md");
+    std::ostringstream doc;
+    doc << in.rdbuf();
+    const std::string text = doc.str();
+    const std::size_t begin = text.find("```json\n");
+    ASSERT_NE(begin, std::string::npos);
+    const std::size_t end = text.find("```", begin + 8);
+    ASSERT_NE(end, std::string::npos);
+    std::string message;
+    EXPECT_TRUE(kfproject::load_project_text(text.substr(begin + 8, end - begin - 8), "example", message)) << message;
+    EXPECT_EQ(CDAIS.type(1)->pile_count, 4);
+    EXPECT_EQ(field(CDAIS.bars(1)->along_y), padded("4\x83" "20", 16));
 }
 
 } // namespace
