@@ -2,11 +2,10 @@
 
 #include <charconv>
 #include <cmath>
-#include <limits>
 #include <cstddef>
+#include <limits>
 #include <string>
 #include <system_error>
-#include <vector>
 
 namespace rt {
 

@@ -83,6 +83,7 @@ TEST_F(Units, OperationsOnAClosedUnitFail)
     EXPECT_EQ(rt::write_line(5, "x"), IoStat::NotOpen);
     EXPECT_EQ(rt::read_direct(5, 1, {&v}), IoStat::NotOpen);
     EXPECT_EQ(rt::next_record(5, v), IoStat::NotOpen);
+    EXPECT_EQ(rt::read_list(5, {&v}), IoStat::NotOpen);
     EXPECT_EQ(rt::close_unit(5), IoStat::Ok);  // closing a closed unit is harmless
 }
 
@@ -246,6 +247,18 @@ TEST_F(Units, DirectRecordsAreLittleEndian)
     ASSERT_EQ(rt::write_direct(3, 1, {int32_t{0x01020304}, 1.0f, int16_t{-2}}), IoStat::Ok);
     ASSERT_EQ(rt::close_unit(3), IoStat::Ok);
     EXPECT_EQ(file_bytes("le"), std::string("\x04\x03\x02\x01\x00\x00\x80\x3f\xfe\xff\x00\x00", 12));
+}
+
+TEST_F(Units, RecordsAreFilledUpWithZerosOrWithBlanksWhenFormatted)
+{
+    ASSERT_EQ(rt::open_unit(3, path("bin"), direct(8)), IoStat::Ok);
+    ASSERT_EQ(rt::write_direct(3, 2, {std::span<const char>("AB", 2)}), IoStat::Ok);
+    ASSERT_EQ(rt::open_unit(4, path("txt"), {rt::FileStatus::Unknown, rt::Access::Direct, rt::Form::Formatted, 8}),
+              IoStat::Ok);
+    ASSERT_EQ(rt::write_direct(4, 1, {std::span<const char>("AB", 2)}), IoStat::Ok);
+    rt::close_all_units();
+    EXPECT_EQ(file_bytes("bin"), std::string(8, '\0') + std::string("AB\0\0\0\0\0\0", 8));
+    EXPECT_EQ(file_bytes("txt"), "AB      ");
 }
 
 TEST_F(Units, ReadingPastTheEndIsAnErrorResult)
