@@ -1,7 +1,5 @@
 #include "model/raft_records.h"
 
-#include <algorithm>
-
 #include "host/kf_records.h"
 
 namespace {
@@ -38,7 +36,7 @@ RaftSection RaftSectionOf(int32_t n)
     return r != nullptr ? RaftSectionRow(r->section) : RaftSection{};
 }
 
-int32_t NodeCount() { return std::clamp(CXY_RV_FDT.count, 0, kf::kMaxNodes); }
+int32_t NodeCount() { return CheckedCount(CXY_RV_FDT.count, kf::kMaxNodes); }
 
 std::optional<PlanPoint> NodeAt(int32_t n)
 {

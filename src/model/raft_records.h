@@ -29,7 +29,7 @@ const SlabBand* BandAt(int32_t n);
 RaftSection RaftSectionRow(int32_t s);
 // The section row of raft record n, zeros when either number is outside its table.
 RaftSection RaftSectionOf(int32_t n);
-// Number of plan nodes in CXY_RV_FDT, clamped to the table.
+// Number of plan nodes in CXY_RV_FDT, 0 when the count lies outside 0..8000.
 int32_t NodeCount();
 // Coordinates of node n (1..node count), nothing outside.
 std::optional<PlanPoint> NodeAt(int32_t n);
