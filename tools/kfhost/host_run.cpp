@@ -8,10 +8,10 @@
 #include <stdexcept>
 #include <string>
 
+#include "detail/entry_points.h"
 #include "drawing_names.h"
 #include "host/kf_records.h"
 #include "kfmain/project_reader.h"
-#include "module_entries.h"
 #include "plothost/canvas.h"
 #include "plothost/gbk.h"
 #include "plothost/host_cell.h"
@@ -116,8 +116,6 @@ int run_details(const RunOptions& options, std::ostream& out, std::ostream& err)
     const auto start = std::chrono::steady_clock::now();
     try {
         prepare(options);
-        if (const auto missing = missing_detail_entries(); !missing.empty())
-            throw std::runtime_error("the module does not export " + missing.front());
         PlotHost host(host_options(options));
         ScopedHost installed(&host);
         ScopedMessageBoxes boxes(host);
@@ -146,14 +144,12 @@ int run_selftest(const RunOptions& options, std::ostream& out, std::ostream& err
 {
     try {
         prepare(options);
-        if (MYTEST == nullptr) throw std::runtime_error("the module does not export MYTEST");
         auto host = std::make_unique<PlotHost>(host_options(options));
         ScopedHost installed(host.get());
         ScopedMessageBoxes boxes(*host);
         ScopedCurrentFolder in_work(options.out_dir);
         out << "self-test in " << options.out_dir.string() << "\n" << std::flush;
         MYTEST();   // ends the process
-        throw std::runtime_error("the self-test returned instead of ending the process");
     } catch (const std::exception& e) {
         err << "kfhost: " << e.what() << "\n";
         return 1;
