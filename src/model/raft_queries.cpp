@@ -71,7 +71,7 @@ void MergeWith(Outline& o, const Outline& with)
 
 int32_t IRAFTWITHPILE(const int32_t& N)
 {
-    const int32_t piles = std::clamp(CPILE.count, 0, kf::kMaxPiles);
+    const int32_t piles = PileCount();
     if (piles == 0) return 0;
     const Outline o = RaftOutline(N);
     if (!o.Usable()) return 0;

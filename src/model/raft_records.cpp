@@ -38,6 +38,8 @@ RaftSection RaftSectionOf(int32_t n)
 
 int32_t NodeCount() { return CheckedCount(CXY_RV_FDT.count, kf::kMaxNodes); }
 
+int32_t PileCount() { return CheckedCount(CPILE.count, kf::kMaxPiles); }
+
 std::optional<PlanPoint> NodeAt(int32_t n)
 {
     if (n < 1 || n > NodeCount()) return std::nullopt;

@@ -31,5 +31,7 @@ RaftSection RaftSectionRow(int32_t s);
 RaftSection RaftSectionOf(int32_t n);
 // Number of plan nodes in CXY_RV_FDT, 0 when the count lies outside 0..8000.
 int32_t NodeCount();
+// Number of piles placed in CPILE, 0 when the count lies outside the table.
+int32_t PileCount();
 // Coordinates of node n (1..node count), nothing outside.
 std::optional<PlanPoint> NodeAt(int32_t n);
