@@ -1,0 +1,23 @@
+// Small geometric helpers of the detail drawings: turning a point into
+// rotated axes, the arc through two chord end points, degree and radian
+// conversion.
+#pragma once
+
+// The value of pi the detail drawings work with: the single-precision number
+// just below pi.
+inline constexpr float kDetailPi = 3.1415925f;
+
+// (XR, YR): the point (X, Y) in axes turned by A (radians).
+void ROTPT(const float& A, const float& X, const float& Y, float& XR, float& YR);
+
+// The circular arc through (X1, Y1) and (X2, Y2) with sagitta H: centre
+// (XC, YC), radius R, start and end angle A1 <= A2 in degrees, the arc
+// running counter-clockwise from A1 to A2.  For H > 0 the centre lies to the
+// right of the direction from point 1 to point 2 and the arc runs from the
+// direction of point 2 to that of point 1.  Coincident points or H = 0 give no
+// arc: R = 0, the centre at the chord's middle, A1 = A2 = 0.
+void ARC2P(const float& X1, const float& Y1, const float& X2, const float& Y2, const float& H,
+           float& XC, float& YC, float& A1, float& A2, float& R);
+
+float RAD2DEG(const float& A);
+float DEG2RAD(const float& A);
