@@ -18,18 +18,23 @@ void ARC2P(const float& X1, const float& Y1, const float& X2, const float& Y2, c
     const float dx = X2 - X1;
     const float dy = Y2 - Y1;
     const float l = std::sqrt(dx * dx + dy * dy);
-    if (l == 0.0f || H == 0.0f) {
-        XC = (X1 + X2) / 2.0f;
-        YC = (Y1 + Y2) / 2.0f;
+    const float xm = (X1 + X2) / 2.0f;
+    const float ym = (Y1 + Y2) / 2.0f;
+    const float d = (l == 0.0f || H == 0.0f) ? 0.0f : (l * l - 4.0f * H * H) / (8.0f * H * l);
+    const float xc = xm + dy * d;
+    const float yc = ym - dx * d;
+    // Coincident points, no rise, or a rise so small that the centre lies
+    // beyond the range of a REAL: no arc.
+    if (l == 0.0f || H == 0.0f || !std::isfinite(xc) || !std::isfinite(yc)) {
+        XC = xm;
+        YC = ym;
         A1 = 0.0f;
         A2 = 0.0f;
         R = 0.0f;
         return;
     }
-
-    const float d = (l * l - 4.0f * H * H) / (8.0f * H * l);
-    XC = (X1 + X2) / 2.0f + dy * d;
-    YC = (Y1 + Y2) / 2.0f - dx * d;
+    XC = xc;
+    YC = yc;
 
     float to1 = 0.0f;
     float to2 = 0.0f;

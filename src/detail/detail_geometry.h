@@ -14,8 +14,9 @@ void ROTPT(const float& A, const float& X, const float& Y, float& XR, float& YR)
 // (XC, YC), radius R, start and end angle A1 <= A2 in degrees, the arc
 // running counter-clockwise from A1 to A2.  For H > 0 the centre lies to the
 // right of the direction from point 1 to point 2 and the arc runs from the
-// direction of point 2 to that of point 1.  Coincident points or H = 0 give no
-// arc: R = 0, the centre at the chord's middle, A1 = A2 = 0.
+// direction of point 2 to that of point 1.  Coincident points, H = 0, or a
+// rise too small for the centre to be a REAL give no arc: R = 0, the centre at
+// the chord's middle, A1 = A2 = 0.
 void ARC2P(const float& X1, const float& Y1, const float& X2, const float& Y2, const float& H,
            float& XC, float& YC, float& A1, float& A2, float& R);
 

@@ -70,6 +70,8 @@ void LINXPZ(const float& X1, const float& Y1, const float& X2, const float& Y2, 
         yp = y1 + (xp - x1) * k1;
     }
 
+    // A meeting point beyond the range of a REAL is no point either.
+    if (!std::isfinite(static_cast<float>(xp)) || !std::isfinite(static_cast<float>(yp))) return;
     XP = static_cast<float>(xp);
     YP = static_cast<float>(yp);
     const double tol = TOL;

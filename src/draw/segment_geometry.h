@@ -17,7 +17,8 @@ void OFFSET_SEG(const float& X1, const float& Y1, const float& X2, const float& 
 //       (2 wins a tie);  3  strictly between the two points.
 // |TOL| decides which lines count as steep or flat; lines that meet at less
 // than about 0.1 degree count as parallel.  A line whose two points coincide
-// has no direction and gives no point.
+// has no direction and gives no point, as do lines whose meeting point lies
+// beyond the range of a REAL.
 void LINXPZ(const float& X1, const float& Y1, const float& X2, const float& Y2, const float& X3,
             const float& Y3, const float& X4, const float& Y4, const float& TOL, float& XP, float& YP,
             int32_t& IP1, int32_t& IP2);

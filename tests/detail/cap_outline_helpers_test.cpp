@@ -83,7 +83,7 @@ TEST(ArcThroughTwoPoints, DegenerateChordGivesNoArc)
         float x1, y1, x2, y2, h;
     };
     for (const Degenerate& d : {Degenerate{10, 20, 10, 20, 5}, Degenerate{0, 0, 100, 0, 0},
-                                Degenerate{5, 5, 5, 5, 0}}) {
+                                Degenerate{5, 5, 5, 5, 0}, Degenerate{0, 0, 1000, 0, 1.0e-38f}}) {
         float xc = -1.0f, yc = -1.0f, a1 = -1.0f, a2 = -1.0f, r = -1.0f;
         ARC2P(d.x1, d.y1, d.x2, d.y2, d.h, xc, yc, a1, a2, r);
         EXPECT_EQ(r, 0.0f);

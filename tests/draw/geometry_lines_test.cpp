@@ -101,6 +101,10 @@ INSTANTIATE_TEST_SUITE_P(
         // Slope 1/256 (0.22 degree) is above the 0.1 degree limit: the far
         // point is found.
         CrossCase{"SmallAngleFound", {0, 0, 10, 0}, {0, 1, 8, 1.03125f}, 0.0001f, 0, 0, -256, 0},
+        // The lines meet at x = 8e38, beyond a REAL: no point rather than a
+        // non-finite one.
+        CrossCase{"MeetingBeyondRange", {0, 0, 1, 0}, {3.0e38f, -1.0e36f, 3.4e38f, -9.2e35f},
+                  0.0001f, -1, -1, 0, 0},
         CrossCase{"ZeroLengthFirst", {2, 2, 2, 2}, {0, 0, 10, 10}, 0.0001f, -1, -1, 0, 0},
         CrossCase{"ZeroLengthSecond", {0, 0, 10, 0}, {4, 4, 4, 4}, 0.9001f, -1, -1, 0, 0}),
     [](const auto& info) { return info.param.name; });
