@@ -64,6 +64,29 @@ TEST_F(RaftPolyTest, ArchedEdgeCarriesItsOffsetRadius)
     EXPECT_EQ(o.s[1], 0.0f);
 }
 
+// A half circle on top of a rectangle: the straight sides touch the arc, so
+// with offsets that differ by 5 mm or more each joint is the moved end of the
+// edge that starts there; with equal offsets the offset edges meet.
+TEST_F(RaftPolyTest, TangentJointsOfArcsAndLines)
+{
+    struct Case { int32_t side, arc; std::vector<Pt> expected; float radius; };
+    const Case cases[] = {
+        {500, 800, {{-800, 6000}, {8500, 6000}, {8500, -500}, {-500, -500}}, 4800},
+        {500, 500, {{-500, 6000}, {8500, 6000}, {8500, -500}, {-500, -500}}, 4500},
+    };
+    for (const Case& c : cases) {
+        Clear();
+        next_arc_ = 1;
+        Rectangle(c.side);
+        Node(9, 4000, 6000);
+        Arc(2, 9);
+        CIRAFT.raft[0].offset[1][0] = c.arc;
+        const OutlinePoints o = Outline(1);
+        ExpectPoints(o, c.expected, c.arc == c.side ? "equal offsets" : "stepped offsets");
+        EXPECT_NEAR(o.s[0], c.radius, 0.01);
+    }
+}
+
 TEST_F(RaftPolyTest, BeamOffsetsWhenAsked)
 {
     Rectangle(500);
