@@ -90,7 +90,7 @@ const HzEntity* CHzCmpnt::GetEntity(int32_t kind, int32_t number) const
 const HzEntity* CHzCmpnt::EntityAt(int32_t position) const
 {
     for (int32_t kind = 1; kind <= kCmpntKinds; ++kind) {
-        const KindRange r = Range(kind);
+        const KindBlock r = KindRange(kind);
         if (position >= r.first && position < r.end) return GetEntity(kind, position - r.first + 1);
     }
     return nullptr;
@@ -117,7 +117,7 @@ int32_t CHzCmpnt::KindCount(int32_t kind) const
     return IsCmpntKind(kind) ? static_cast<int32_t>(Block(kind).size()) : 0;
 }
 
-KindRange CHzCmpnt::Range(int32_t kind) const
+KindBlock CHzCmpnt::KindRange(int32_t kind) const
 {
     if (!IsCmpntKind(kind)) return {0, 0, 0};
     int32_t first = 0;
@@ -160,25 +160,27 @@ void CHzCmpnt::RemoveNumber(int32_t kind, int32_t number)
     auto& block = Block(kind);
     const int32_t gone = block[static_cast<std::size_t>(number - 1)].section;
     block.erase(block.begin() + (number - 1));
-    // What a reference to `number` stands for from now on.
-    int32_t inherited = gone;
-    if (gone < 0) inherited = -gone == number ? 0 : (-gone > number ? gone + 1 : gone);
-    for (auto& e : block) {
-        if (e.section >= 0) continue;
-        const int32_t m = -e.section;
-        if (m == number)
-            e.section = inherited;
-        else if (m > number)
-            e.section = -(m - 1);
-    }
+    const int32_t inherited = gone == -number ? 0 : gone;
+    for (auto& e : block)
+        if (e.section == -number) e.section = inherited;
+    RenumberRefs(kind, Change::kRemoved, number);
 }
 
 void CHzCmpnt::InsertNumber(int32_t kind, int32_t number, const HzEntity& rec)
 {
+    RenumberRefs(kind, Change::kInserted, number);
     auto& block = Block(kind);
-    for (auto& e : block)
-        if (e.section < 0 && -e.section >= number) e.section -= 1;
     block.insert(block.begin() + (number - 1), rec);
+}
+
+void CHzCmpnt::RenumberRefs(int32_t kind, Change change, int32_t at)
+{
+    for (auto& e : Block(kind)) {
+        if (e.section >= 0) continue;
+        const int32_t m = -e.section;
+        if (change == Change::kInserted && m >= at) e.section = -(m + 1);
+        if (change == Change::kRemoved && m > at) e.section = -(m - 1);
+    }
 }
 
 int32_t CHzCmpnt::ResolvedSection(int32_t kind, int32_t section) const

@@ -15,7 +15,7 @@
 
 class CHzSecLib;
 
-struct KindRange {
+struct KindBlock {
     int32_t first;  // list position (0-based over the whole list) of the block's first record
     int32_t end;    // one past the block's last record
     int32_t count;
@@ -47,7 +47,8 @@ public:
     int32_t FindNumber(int32_t kind, int32_t node1, int32_t node2, int32_t line) const;
     int32_t CountSameQBeam(int32_t node1, int32_t node2, int32_t line) const;
     int32_t KindCount(int32_t kind) const;
-    KindRange Range(int32_t kind) const;
+    // Where the block of a kind lies in the whole list.
+    KindBlock KindRange(int32_t kind) const;
 
     // Deletes the components of a kind that use a section (and, for
     // parametric sections, those that refer to them); the number deleted.
@@ -70,6 +71,10 @@ private:
     // Inserts rec as component `number` of a kind; references at or after it
     // follow.
     void InsertNumber(int32_t kind, int32_t number, const HzEntity& rec);
+    // Adjusts the references -m of a kind after a change at number `at`:
+    // kInserted moves m >= at up by one, kRemoved moves m > at down by one.
+    enum class Change { kInserted, kRemoved };
+    void RenumberRefs(int32_t kind, Change change, int32_t at);
     // The section a record stands for, resolved one level through -n.
     int32_t ResolvedSection(int32_t kind, int32_t section) const;
 

@@ -8,7 +8,8 @@
 // 1 when a placed pile lies in raft N, else 0.
 int32_t IRAFTWITHPILE(const int32_t& N);
 // NODERAFT(i): the raft containing node i (a later raft wins), for every node;
-// LINEBEAM(g): the foundation beam lying on grid-line record g, for every record.
+// LINEBEAM(g): the foundation beam lying on grid-line record g, for every
+// record.  Both arrays must hold 8000 values.
 void HAVERAFTNJWG(int32_t* NODERAFT, int32_t* LINEBEAM);
 // Top level (m) of the raft at a node: sub-rafts first; 0.0 when none contains it.
 void RAFTUPELEVATBYNODE(const int32_t& NODE, float& LEVEL);

@@ -78,7 +78,7 @@ TEST_F(RegistryTest, KindsKeepTheirOwnNumbersInKindOrder)
     EXPECT_EQ(Get(1, 1), (Rec{10, 1, 2, 1, 0}));
     EXPECT_EQ(Get(2, 1), (Rec{20, 4, 5, 2, 15}));
     // The list holds the kinds in blocks: 1, 1, 2, 3.
-    EXPECT_EQ(theHzCmpnts.Range(3).first, 3);
+    EXPECT_EQ(theHzCmpnts.KindRange(3).first, 3);
     ASSERT_NE(theHzCmpnts.EntityAt(2), nullptr);
     EXPECT_EQ(theHzCmpnts.EntityAt(2)->section, 20);
     EXPECT_EQ(theHzCmpnts.EntityAt(4), nullptr);
