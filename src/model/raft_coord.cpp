@@ -7,7 +7,7 @@
 #include "model/forcallc_net.h"
 #include "model/stores.h"
 #include "shared/model_cjan.h"
-#include "shared/model_counts.h"
+#include "shared/model_cifbeam.h"
 
 namespace {
 

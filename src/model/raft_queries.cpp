@@ -10,7 +10,7 @@
 #include "model/raft_records.h"
 #include "model/raftpoly.h"
 #include "model/stores.h"
-#include "shared/model_counts.h"
+#include "shared/model_cifbeam.h"
 
 namespace {
 

@@ -11,7 +11,8 @@
 #include "model/raft_records.h"
 #include "model/raftpoly.h"
 #include "model/stores.h"
-#include "shared/model_counts.h"
+#include "shared/model_cifbeam.h"
+#include "shared/model_cislabband.h"
 
 namespace {
 

@@ -1,8 +1,5 @@
-// CRAFTLOAD: four load values per raft, and CIFBEAMINRAFT, 8000 integers that
-// the module carries without reading them.
+// CRAFTLOAD: four load values per raft.
 #pragma once
-
-#include <cstdint>
 
 #include "shared/model_limits.h"
 
@@ -11,10 +8,4 @@ struct CRAFTLOAD_t {
 };
 static_assert(sizeof(CRAFTLOAD_t) == 1600);
 
-struct CIFBEAMINRAFT_t {
-    int32_t value[8000];
-};
-static_assert(sizeof(CIFBEAMINRAFT_t) == 32000);
-
 extern "C" CRAFTLOAD_t CRAFTLOAD;
-extern "C" CIFBEAMINRAFT_t CIFBEAMINRAFT;

@@ -4,12 +4,16 @@
 #include "shared/model_cfbeam.h"
 #include "shared/model_ciraft.h"
 #include "shared/model_cjan.h"
-#include "shared/model_counts.h"
+#include "shared/model_cifbeam.h"
+#include "shared/model_cifbeaminraft.h"
+#include "shared/model_cislabband.h"
 #include "shared/model_cplash.h"
 #include "shared/model_craft.h"
 #include "shared/model_craftload.h"
 #include "shared/model_cs_kcl_stel.h"
-#include "shared/model_footings.h"
+#include "shared/model_cdjkind.h"
+#include "shared/model_cdjlayout.h"
+#include "shared/model_ctjkindnet.h"
 
 extern "C" {
 CIRAFT_t CIRAFT{};

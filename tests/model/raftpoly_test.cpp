@@ -183,6 +183,13 @@ TEST_F(RaftPolyTest, EmptyOrInconsistentRecordsGiveNoRaft)
     for (const int32_t n : {0, -1, 2, 1000}) EXPECT_EQ(Outline(n).np, 0) << n;
 }
 
+TEST_F(RaftPolyTest, WithoutAHostTheCornersStayZero)
+{
+    ScopedHost none(nullptr);
+    Rectangle(500);
+    ExpectPoints(Outline(1), {{0, 0}, {0, 0}, {0, 0}, {0, 0}}, "no host");
+}
+
 TEST_F(RaftPolyTest, EntryRoutinesPickTheirModes)
 {
     Rectangle(500);

@@ -1,7 +1,5 @@
-// The footing records the module keeps for itself: CDJLAYOUT (isolated
-// footings at the nodes, their types and the name tables), CDJKIND (footing
-// kind chosen per node) and CTJKINDNET (strip-footing kind per grid-line
-// record).
+// CDJLAYOUT: the isolated footings at the nodes, the footing types and the
+// strip-footing and footing-type name tables.
 #pragma once
 
 #include <cstddef>
@@ -56,16 +54,4 @@ static_assert(offsetof(CDJLAYOUT_t, tj_name) == 0x2AFF4 + 20);
 static_assert(offsetof(CDJLAYOUT_t, type_name) == 0x2C764 + 20);
 static_assert(sizeof(CDJLAYOUT_t) == 192136);
 
-struct CDJKIND_t {
-    int32_t kind[model_limits::kNodes];  // node i at kind[i - 1]: 0..7, or 100 for a pile cap
-};
-static_assert(sizeof(CDJKIND_t) == 32000);
-
-struct CTJKINDNET_t {
-    int32_t kind[model_limits::kNetRecords];  // record L at kind[L - 1]: 1..7
-};
-static_assert(sizeof(CTJKINDNET_t) == 32000);
-
 extern "C" CDJLAYOUT_t CDJLAYOUT;
-extern "C" CDJKIND_t CDJKIND;
-extern "C" CTJKINDNET_t CTJKINDNET;
