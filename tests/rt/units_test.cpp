@@ -1,16 +1,14 @@
 #include <gtest/gtest.h>
 
-#include <unistd.h>
-
 #include <array>
 #include <cstdint>
 #include <filesystem>
-#include <fstream>
 #include <iterator>
 #include <string>
 #include <vector>
 
 #include "rt/units.h"
+#include "support/temp_folder.h"
 
 namespace fs = std::filesystem;
 
@@ -19,31 +17,12 @@ namespace {
 using rt::IoStat;
 
 // A fresh folder for each test; every unit is closed afterwards.
-class Units : public ::testing::Test {
+class Units : public TempFolderTest {
 protected:
-    void SetUp() override
-    {
-        std::string tmpl = (fs::temp_directory_path() / "rt_units_XXXXXX").string();
-        ASSERT_NE(mkdtemp(tmpl.data()), nullptr);
-        dir_ = tmpl;
-    }
     void TearDown() override
     {
         rt::close_all_units();
-        std::error_code ec;
-        fs::remove_all(dir_, ec);
-    }
-
-    std::string path(const std::string& name) const { return (dir_ / name).string(); }
-
-    void put_file(const std::string& name, const std::string& bytes) const
-    {
-        std::ofstream(path(name), std::ios::binary) << bytes;
-    }
-    std::string file_bytes(const std::string& name) const
-    {
-        std::ifstream in(path(name), std::ios::binary);
-        return {std::istreambuf_iterator<char>(in), {}};
+        TempFolderTest::TearDown();
     }
 
     static rt::OpenSpec direct(int32_t recl, rt::FileStatus status = rt::FileStatus::Unknown)
@@ -51,8 +30,6 @@ protected:
         return {status, rt::Access::Direct, rt::Form::Default, recl};
     }
     static rt::OpenSpec sequential(rt::FileStatus status = rt::FileStatus::Unknown) { return {status}; }
-
-    fs::path dir_;
 };
 
 // ---- Unit numbers -------------------------------------------------------------
