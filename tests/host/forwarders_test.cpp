@@ -3,12 +3,129 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <memory>
+#include <string>
+#include <type_traits>
+#include <vector>
 
 #include "host/ph.h"
 #include "plothost/host_cell.h"
 #include "support/recording_host.h"
 
 namespace {
+
+// Argument storage for calling any forwarder: every reference and every array
+// the forwarder receives lies in one of these tables, filled with sentinels,
+// so that a write to any argument shows.
+class SentinelArgs {
+public:
+    static constexpr int32_t kInt = 0x5A5A5A5A;  // also too large a count to be read
+    static constexpr float kReal = 1234.5f;
+    static constexpr int16_t kShort = 0x2B2B;
+    static constexpr char kChar = 'Q';
+    static constexpr int kTextLen = 8;  // texts travel with this length
+
+    SentinelArgs()
+    {
+        ints_.fill(kInt);
+        reals_.fill(kReal);
+        shorts_.fill(kShort);
+        chars_.fill(kChar);
+    }
+
+    // The next argument of parameter type A.
+    template <class A>
+    A take()
+    {
+        using T = std::remove_cvref_t<A>;
+        if constexpr (std::is_pointer_v<T>) {
+            return array<std::remove_cv_t<std::remove_pointer_t<T>>>();
+        } else if constexpr (std::is_reference_v<A>) {
+            return *array<T>();
+        } else {
+            return T{kTextLen};  // a text length or a value passed by value
+        }
+    }
+
+    bool untouched() const
+    {
+        return all_are(ints_, kInt) && all_are(reals_, kReal) && all_are(shorts_, kShort) && all_are(chars_, kChar);
+    }
+
+private:
+    static constexpr std::size_t kCells = 512;
+    static constexpr std::size_t kPerArgument = 16;
+
+    template <class V>
+    auto* array()
+    {
+        const std::size_t at = next_;
+        next_ += kPerArgument;
+        if constexpr (std::is_same_v<V, int32_t>) return ints_.data() + at;
+        else if constexpr (std::is_same_v<V, float>) return reals_.data() + at;
+        else if constexpr (std::is_same_v<V, int16_t>) return shorts_.data() + at;
+        else if constexpr (std::is_same_v<V, char>) return chars_.data() + at;
+        else return static_cast<void*>(chars_.data() + at);  // a record the host reads
+    }
+
+    template <class T>
+    static bool all_are(const std::array<T, kCells>& cells, T value)
+    {
+        for (const T& c : cells)
+            if (c != value) return false;
+        return true;
+    }
+
+    std::array<int32_t, kCells> ints_{};
+    std::array<float, kCells> reals_{};
+    std::array<int16_t, kCells> shorts_{};
+    std::array<char, kCells> chars_{};
+    std::size_t next_ = 0;
+};
+
+// Calls FORWARDER with sentinel arguments and gives its result (0 for none).
+template <class R, class... A>
+double call_with_sentinels(R (*forwarder)(A...), SentinelArgs& args)
+{
+    if constexpr (std::is_void_v<R>) {
+        forwarder(args.take<A>()...);
+        return 0.0;
+    } else {
+        return static_cast<double>(forwarder(args.take<A>()...));
+    }
+}
+
+TEST(NullHost, EveryForwarderReturnsZeroAndWritesNothing)
+{
+    ScopedHost none(nullptr);
+    int checked = 0;
+#define HOST_OP(RET, NAME, PARAMS, ARGS)                                   \
+    {                                                                      \
+        SentinelArgs args;                                                 \
+        EXPECT_EQ(call_with_sentinels(&PH_##NAME, args), 0.0) << #NAME;    \
+        EXPECT_TRUE(args.untouched()) << #NAME;                            \
+        ++checked;                                                         \
+    }
+#include "host/host_ops.def"
+#undef HOST_OP
+    EXPECT_EQ(checked, 116);
+}
+
+TEST(Forwarders, EachReachesItsOwnOperationOnce)
+{
+    RecordingHost rec;
+    ScopedHost installed(&rec);
+    std::vector<std::string> expected;
+#define HOST_OP(RET, NAME, PARAMS, ARGS)           \
+    {                                              \
+        SentinelArgs args;                         \
+        call_with_sentinels(&PH_##NAME, args);     \
+        expected.emplace_back(#NAME);              \
+    }
+#include "host/host_ops.def"
+#undef HOST_OP
+    EXPECT_EQ(rec.names(), expected);
+}
 
 TEST(NullHost, ResultsAreZeroAndNothingIsWritten)
 {
@@ -61,6 +178,41 @@ TEST(Forwarders, ReachTheInstalledHostWithTheirArguments)
     EXPECT_EQ(text.i(2), 3);  // the length travels as an argument of its own
     EXPECT_EQ(text.r(3), 1.0);
 }
+
+// Texts are logged decoded from GBK and cut at their length: a byte sequence
+// that is not GBK is logged as U+FFFD, and nothing past the length is read.
+struct LoggedTextCase {
+    std::string bytes;  // the text as the module passes it, without a NUL
+    std::string logged;
+};
+
+class LoggedTexts : public ::testing::TestWithParam<LoggedTextCase> {};
+
+TEST_P(LoggedTexts, AreDecodedWithinTheirLength)
+{
+    const LoggedTextCase& c = GetParam();
+    // Exactly the text's bytes on the heap, so that reading past them is caught.
+    const auto text = std::make_unique<char[]>(c.bytes.size());
+    std::copy(c.bytes.begin(), c.bytes.end(), text.get());
+    RecordingHost rec;
+    ScopedHost installed(&rec);
+    PH_PROMPT(text.get(), static_cast<int>(c.bytes.size()));
+    ASSERT_EQ(rec.names(), std::vector<std::string>{"PROMPT"});
+    EXPECT_EQ(rec.calls[0].text(0), c.logged);
+    EXPECT_EQ(rec.calls[0].i(1), static_cast<long long>(c.bytes.size()));
+}
+
+const std::string kReplacement = "\xEF\xBF\xBD";
+
+INSTANTIATE_TEST_SUITE_P(
+    Texts, LoggedTexts,
+    ::testing::Values(LoggedTextCase{"桩基 \\", utf8(u8"桩基 \\")},
+                      LoggedTextCase{"ABCD", "ABCD"},                              // no NUL anywhere
+                      LoggedTextCase{std::string("AB\0CD", 5), "AB"},              // cut at a NUL
+                      LoggedTextCase{"\xFF" "A", kReplacement + "A"},              // not a GBK byte
+                      LoggedTextCase{"\x81 B", kReplacement + " B"},               // lead byte, bad trail
+                      LoggedTextCase{"A\xD7", "A" + kReplacement},                 // lead byte at the end
+                      LoggedTextCase{"", ""}));
 
 // A host that keeps the raw values SETMODULE and INT2STR receive.
 class ArgumentProbe : public RecordingHost {
