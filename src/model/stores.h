@@ -3,7 +3,13 @@
 // the module is loaded (and destroyed in reverse when it is unloaded); the
 // names the rest of the module uses are references to those members.  No
 // constructor or destructor here touches the host or a shared record.
+//
+// Each member's type passes through Slot, which is the type itself in the
+// module; a test puts a logging wrapper there to watch the order in which
+// the members are built and destroyed.
 #pragma once
+
+#include <type_traits>
 
 #include "loads/com_coef.h"
 #include "loads/line_loads.h"
@@ -17,25 +23,28 @@
 #include "model/sec_lib.h"
 #include "model/wall_joint_map.h"
 
-struct ModelStores {
-    CNetList netList;
-    CNodeLoadData nodeLoads;
-    CComCoef comCoef;
-    CColCapData colCaps;
-    CLineLoadData lineLoads;
-    CDjParaMap djParaMap;
-    CTjPolySecStore polySecStore;
-    CHzCmpnt hzCmpnts;
-    CHzSecLib hzSecLib;
-    CWallJointMap wallJointMap;
-    CNodeCmpntMap nodeMapTj;
-    CNodeCmpntMap nodeMapWall;
-    CNodeCmpntMap nodeMapFBeam;
-    CNodeCmpntMap nodeMapLBeam;
-    CNodeCmpntMap nodeMapSlabBand;
-    CNodeCmpntMap nodeMapQBeam;
-    CNodeCmpntMap nodeMapFWall;
+template <template <class> class Slot>
+struct BasicModelStores {
+    Slot<CNetList> netList;
+    Slot<CNodeLoadData> nodeLoads;
+    Slot<CComCoef> comCoef;
+    Slot<CColCapData> colCaps;
+    Slot<CLineLoadData> lineLoads;
+    Slot<CDjParaMap> djParaMap;
+    Slot<CTjPolySecStore> polySecStore;
+    Slot<CHzCmpnt> hzCmpnts;
+    Slot<CHzSecLib> hzSecLib;
+    Slot<CWallJointMap> wallJointMap;
+    Slot<CNodeCmpntMap> nodeMapTj;
+    Slot<CNodeCmpntMap> nodeMapWall;
+    Slot<CNodeCmpntMap> nodeMapFBeam;
+    Slot<CNodeCmpntMap> nodeMapLBeam;
+    Slot<CNodeCmpntMap> nodeMapSlabBand;
+    Slot<CNodeCmpntMap> nodeMapQBeam;
+    Slot<CNodeCmpntMap> nodeMapFWall;
 };
+
+using ModelStores = BasicModelStores<std::type_identity_t>;
 
 extern ModelStores theModelStores;
 

@@ -3,33 +3,56 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <optional>
 #include <vector>
 
 #include "model/stores.h"
 
 namespace {
 
-std::uintptr_t Address(const void* p) { return reinterpret_cast<std::uintptr_t>(p); }
+// Every construction and destruction of a store, by the store's address.
+std::vector<const void*> built, destroyed;
 
-TEST(Stores, GlobalNamesAreMembersInLoadOrder)
+template <class Store>
+struct Logged : Store {
+    Logged() { built.push_back(static_cast<const Store*>(this)); }
+    ~Logged() { destroyed.push_back(static_cast<const Store*>(this)); }
+};
+
+// The members of a set of stores in the load order: the grid-line list, the
+// node loads, the combination coefficients, the column caps, the line loads,
+// the footing parameters, the polygon sections, the registry, the section
+// library, the wall joints and the seven per-kind node maps.
+template <class Stores>
+std::vector<const void*> LoadOrder(const Stores& s)
 {
-    // Members of one object are built in address order and destroyed in the
-    // reverse order, so increasing addresses are the load order.
-    const std::vector<const void*> load_order = {
+    return {&s.netList,     &s.nodeLoads,   &s.comCoef,      &s.colCaps,     &s.lineLoads,       &s.djParaMap,
+            &s.polySecStore, &s.hzCmpnts,   &s.hzSecLib,     &s.wallJointMap, &s.nodeMapTj,      &s.nodeMapWall,
+            &s.nodeMapFBeam, &s.nodeMapLBeam, &s.nodeMapSlabBand, &s.nodeMapQBeam, &s.nodeMapFWall};
+}
+
+TEST(Stores, BuiltInLoadOrderAndDestroyedInReverse)
+{
+    built.clear();
+    destroyed.clear();
+    std::optional<BasicModelStores<Logged>> stores;
+    stores.emplace();
+    const std::vector<const void*> order = LoadOrder(*stores);
+    EXPECT_EQ(built, order);
+    EXPECT_TRUE(destroyed.empty());
+    stores.reset();
+    EXPECT_EQ(destroyed, std::vector<const void*>(order.rbegin(), order.rend()));
+}
+
+TEST(Stores, GlobalNamesAreTheMembersOfTheOneObject)
+{
+    const std::vector<const void*> names = {
         &theNetList,      &theNodeLoads,   &theComCoef,      &theColCaps,         &theLineLoads,
         &theDjParaMap,    &thePolySecStore, &theHzCmpnts,    &theHzSecLib,        &theWallJointMap,
         &theNodeMapTj,    &theNodeMapWall, &theNodeMapFBeam, &theNodeMapLBeam,    &theNodeMapSlabBand,
         &theNodeMapQBeam, &theNodeMapFWall,
     };
-    const auto begin = Address(&theModelStores);
-    const auto end = begin + sizeof theModelStores;
-    for (std::size_t k = 0; k < load_order.size(); ++k) {
-        EXPECT_GE(Address(load_order[k]), begin) << k;
-        EXPECT_LT(Address(load_order[k]), end) << k;
-        if (k > 0) {
-            EXPECT_LT(Address(load_order[k - 1]), Address(load_order[k])) << k;
-        }
-    }
+    EXPECT_EQ(names, LoadOrder(theModelStores));
 }
 
 TEST(Stores, StartEmpty)
