@@ -8,6 +8,6 @@
 // 2 = Cancel.
 int32_t ConfirmBox(std::string_view text);
 
-// ANSWER (and the result) = ConfirmBox of TEXT up to its NUL byte, never past
-// the end of its field.
-int32_t CONFIRMAFX(const char* TEXT, int TEXT_len, int32_t& ANSWER);
+// ANSWER = ConfirmBox of TEXT up to its NUL byte, never past the end of its
+// field.
+void CONFIRMAFX(const char* TEXT, int TEXT_len, int32_t& ANSWER);

@@ -5,6 +5,8 @@
 #include <cmath>
 #include <string>
 #include <string_view>
+#include <utility>
+#include <vector>
 
 #include "detail/barcode.h"
 #include "plothost/host_cell.h"
@@ -123,52 +125,52 @@ TEST_F(BarCodes, GradeFirstPartsAndPieces)
     EXPECT_EQ(reads[1].text(0), "100" + std::string(9, ' '));  // from the first digit to the field's end
 }
 
+// The three parts a parser takes out of a text: GRADE, DIAM, SPACING for the
+// grade-first form, COUNT, GRADE, DIAM for the count-first form.
+using Parser = void (*)(const char*, int, int32_t&, int32_t&, int32_t&);
+
 struct PartsCase {
     std::string text;
-    int a, b, c;  // GRADE, DIAM, SPACING or COUNT, GRADE, DIAM
+    int a, b, c;
 };
 
-class GradeFirstParts : public BarCodes, public ::testing::WithParamInterface<PartsCase> {};
+class BarTextParts : public BarCodes, public ::testing::WithParamInterface<std::pair<Parser, PartsCase>> {};
 
-TEST_P(GradeFirstParts, Parts)
+TEST_P(BarTextParts, Parts)
 {
-    const PartsCase& c = GetParam();
+    const auto& [parse, c] = GetParam();
     const std::string f = field16(c.text);
-    int32_t g = -1, d = -1, s = -1;
-    BARSPEC_L(f.data(), 16, g, d, s);
-    EXPECT_EQ(g, c.a);
-    EXPECT_EQ(d, c.b);
-    EXPECT_EQ(s, c.c);
-}
-
-INSTANTIATE_TEST_SUITE_P(Texts, GradeFirstParts,
-                         ::testing::Values(PartsCase{"A8-200", 1, 8, 200}, PartsCase{"\x84" "16-150", 3, 16, 150},
-                                           PartsCase{"B12", 0, 0, 0}, PartsCase{"B@12", 0, 0, 0},
-                                           PartsCase{"X", 0, 0, 0}, PartsCase{"B12@", 2, 12, 0},
-                                           // any other first character: its code minus 64
-                                           PartsCase{"b12@150", 34, 12, 150},
-                                           PartsCase{"\xB8\xD6" "12@150", 0xB8 - 64, 12, 150}));
-
-class CountFirstParts : public BarCodes, public ::testing::WithParamInterface<PartsCase> {};
-
-TEST_P(CountFirstParts, Parts)
-{
-    const PartsCase& c = GetParam();
-    const std::string f = field16(c.text);
-    int32_t n = -1, g = -1, d = -1;
-    BARSPEC_N(f.data(), 16, n, g, d);
-    EXPECT_EQ(n, c.a);
-    EXPECT_EQ(g, c.b);
+    int32_t a = -1, b = -1, d = -1;
+    parse(f.data(), 16, a, b, d);
+    EXPECT_EQ(a, c.a);
+    EXPECT_EQ(b, c.b);
     EXPECT_EQ(d, c.c);
 }
 
-INSTANTIATE_TEST_SUITE_P(Texts, CountFirstParts,
-                         ::testing::Values(PartsCase{"4B20", 4, 2, 20}, PartsCase{"12A16", 12, 1, 16},
-                                           PartsCase{"B20", 1, 2, 20},  // a mark first: one bar
-                                           PartsCase{"4\x85" "32", 4, 4, 32},
-                                           PartsCase{"AB20", 0, 2, 20},  // the last mark is the grade
-                                           PartsCase{"4b20", 0, 0, 0},  // lower case is no mark
-                                           PartsCase{"4B", 0, 0, 0}, PartsCase{"0.5", 0, 0, 0}));
+std::vector<std::pair<Parser, PartsCase>> with_parser(Parser parse, std::initializer_list<PartsCase> cases)
+{
+    std::vector<std::pair<Parser, PartsCase>> v;
+    for (const PartsCase& c : cases) v.emplace_back(parse, c);
+    return v;
+}
+
+INSTANTIATE_TEST_SUITE_P(GradeFirst, BarTextParts,
+                         ::testing::ValuesIn(with_parser(
+                             BARSPEC_L, {PartsCase{"A8-200", 1, 8, 200}, PartsCase{"\x84" "16-150", 3, 16, 150},
+                                         PartsCase{"B12", 0, 0, 0}, PartsCase{"B@12", 0, 0, 0},
+                                         PartsCase{"X", 0, 0, 0}, PartsCase{"B12@", 2, 12, 0},
+                                         // any other first character: its code minus 64
+                                         PartsCase{"b12@150", 34, 12, 150},
+                                         PartsCase{"\xB8\xD6" "12@150", 0xB8 - 64, 12, 150}})));
+
+INSTANTIATE_TEST_SUITE_P(CountFirst, BarTextParts,
+                         ::testing::ValuesIn(with_parser(
+                             BARSPEC_N, {PartsCase{"4B20", 4, 2, 20}, PartsCase{"12A16", 12, 1, 16},
+                                         PartsCase{"B20", 1, 2, 20},  // a mark first: one bar
+                                         PartsCase{"4\x85" "32", 4, 4, 32},
+                                         PartsCase{"AB20", 0, 2, 20},  // the last mark is the grade
+                                         PartsCase{"4b20", 0, 0, 0},   // lower case is no mark
+                                         PartsCase{"4B", 0, 0, 0}, PartsCase{"0.5", 0, 0, 0}})));
 
 struct RatioCase {
     int32_t grade;

@@ -29,10 +29,10 @@ protected:
 TEST_F(Confirm, AnswersOkAndCancel)
 {
     int32_t a = 0;
-    EXPECT_EQ(CONFIRMAFX("读取该数据文件 ?\0   ", 20, a), 1);
+    CONFIRMAFX("读取该数据文件 ?\0   ", 20, a);
     EXPECT_EQ(a, 1);
     answer = sys::kAnswerCancel;
-    EXPECT_EQ(CONFIRMAFX("x\0", 2, a), 2);
+    CONFIRMAFX("x\0", 2, a);
     EXPECT_EQ(a, 2);
     ASSERT_EQ(texts.size(), 2u);
     EXPECT_EQ(gbk_to_utf8(texts[0].data(), texts[0].size()), utf8(u8"读取该数据文件 ?"));
@@ -51,7 +51,8 @@ TEST(ConfirmNoHandler, AnswersOk)
 {
     sys::set_message_box_handler({});
     int32_t a = 0;
-    EXPECT_EQ(CONFIRMAFX("q\0", 2, a), 1);
+    CONFIRMAFX("q\0", 2, a);
+    EXPECT_EQ(a, 1);
 }
 
 }  // namespace

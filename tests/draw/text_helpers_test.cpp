@@ -12,6 +12,14 @@
 
 namespace {
 
+// TEXT in a blank-padded line of 80, as the callers hand their lines.
+std::string line80(const char* text)
+{
+    std::string line(text);
+    line.resize(80, ' ');
+    return line;
+}
+
 TEST(TextLength, StopsAtTheNulOrTheFieldsEnd)
 {
     int32_t len = -1;
@@ -80,8 +88,7 @@ class LineNumbers : public ::testing::TestWithParam<Zf1Case> {};
 TEST_P(LineNumbers, PicksNumbersOutOfTheLine)
 {
     const Zf1Case& c = GetParam();
-    std::string line(c.text);
-    line.resize(80, ' ');
+    std::string line = line80(c.text);
     std::vector<float> values(c.expected.size(), 99.0f);
     ZF1(line.data(), 80, values.data(), c.n);
     ASSERT_EQ(values.size(), c.expected.size());
@@ -111,34 +118,37 @@ TEST(LineNumbersField, ShortFieldReadsAsBlanksPastItsEnd)
     EXPECT_FLOAT_EQ(values[2], 0.0f);
 }
 
-TEST(TextToNumber, PointIsRemovedAndTheCountChanges)
+struct ZhsuCase {
+    const char* buf;
+    int32_t nch;
+    float value;
+    int32_t nch_after;
+    std::string start_after;  // the first characters of BUF after the call
+};
+
+class TextToNumberCases : public ::testing::TestWithParam<ZhsuCase> {};
+
+TEST_P(TextToNumberCases, ReadsTheCountedCharacters)
 {
-    std::string buf("12.75");
-    buf.resize(80, ' ');
-    int32_t nch = 5;
+    const ZhsuCase& c = GetParam();
+    std::string buf = line80(c.buf);
+    int32_t nch = c.nch;
     float v = 0.0f;
     ZHSU(nch, buf.data(), 80, v);
-    EXPECT_FLOAT_EQ(v, 12.75f);
-    EXPECT_EQ(nch, 4);
-    EXPECT_EQ(buf.substr(0, 5), "12755");  // the digits moved up over the point
+    EXPECT_FLOAT_EQ(v, c.value);
+    EXPECT_EQ(nch, c.nch_after);
+    EXPECT_EQ(buf.substr(0, c.start_after.size()), c.start_after);
 }
 
-TEST(TextToNumber, PointBeyondTheCountIsNotADecimalMark)
-{
-    std::string buf("34 .");
-    buf.resize(80, ' ');
-    int32_t nch = 2;
-    float v = 0.0f;
-    ZHSU(nch, buf.data(), 80, v);
-    EXPECT_FLOAT_EQ(v, 34.0f);
-    EXPECT_EQ(nch, 2);
-    // A minus sign beyond the count still counts.
-    std::string neg("8  -");
-    neg.resize(80, ' ');
-    nch = 1;
-    ZHSU(nch, neg.data(), 80, v);
-    EXPECT_FLOAT_EQ(v, -8.0f);
-}
+INSTANTIATE_TEST_SUITE_P(
+    Buffers, TextToNumberCases,
+    ::testing::Values(
+        // the point is removed, the digits move up over it and the count changes
+        ZhsuCase{"12.75", 5, 12.75f, 4, "12755"},
+        // a point beyond the count is no decimal mark
+        ZhsuCase{"34 .", 2, 34.0f, 2, "34 ."},
+        // a minus sign beyond the count still counts
+        ZhsuCase{"8  -", 1, -8.0f, 1, "8  -"}));
 
 TEST(TextToNumber, CountIsHeldWithinTheField)
 {
