@@ -103,9 +103,4 @@ bool boolean_or(const Node& object, std::string_view key, bool fallback)
     return object.has(key) ? object.member(key).boolean() : fallback;
 }
 
-std::size_t list_size_or_empty(const Node& object, std::string_view key, std::size_t limit, std::string_view what)
-{
-    return object.has(key) ? object.member(key).array_size(limit, what) : 0;
-}
-
 } // namespace kfproject

@@ -57,7 +57,22 @@ private:
 int32_t integer_or(const Node& object, std::string_view key, int32_t fallback, int64_t lo, int64_t hi);
 float real_or(const Node& object, std::string_view key, float fallback);
 bool boolean_or(const Node& object, std::string_view key, bool fallback);
-// Length of an optional list member; 0 when it is absent.
-std::size_t list_size_or_empty(const Node& object, std::string_view key, std::size_t limit, std::string_view what);
+// Reads every element of the list `list` (at most `limit`, `what` names
+// them in the message) with read(element, index from 0), and gives the
+// number of elements.
+template <typename Read>
+int32_t read_elements(const Node& list, std::size_t limit, std::string_view what, Read read)
+{
+    const std::size_t count = list.array_size(limit, what);
+    for (std::size_t i = 0; i < count; ++i) read(list.element(i), i);
+    return static_cast<int32_t>(count);
+}
+
+// The same for the optional list member `key`; 0 when it is absent.
+template <typename Read>
+int32_t read_list(const Node& object, std::string_view key, std::size_t limit, std::string_view what, Read read)
+{
+    return object.has(key) ? read_elements(object.member(key), limit, what, read) : 0;
+}
 
 } // namespace kfproject

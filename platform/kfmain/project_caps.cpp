@@ -51,9 +51,7 @@ void read_step(const Node& step, int s, KfCapType& cap)
 void read_cap_pile(const Node& item, const RecordSet& set, KfCapPile& pile)
 {
     item.expect_object({"type", "u", "v", "angle"});
-    const Node type = item.member("type");
-    pile.type = type.integer(1, kf::kMaxPileTypes);
-    check_reference(type, pile.type, set.pile_types.count, "pile type");
+    pile.type = read_reference(item, "type", kf::kMaxPileTypes, set.pile_types.count, "pile type");
     pile.u = item.member("u").real();
     pile.v = item.member("v").real();
     pile.angle = real_or(item, "angle", 0.0f);
@@ -83,10 +81,9 @@ void read_cap_type(const Node& item, RecordSet& set, std::size_t t)
     cap.bottom_level_m = item.member("bottom_level").real();
 
     const Node steps = item.member("steps");
-    const std::size_t step_count = steps.array_size(kf::kMaxCapSteps, "steps");
-    if (step_count == 0) steps.fail("a cap has at least one step");
-    for (std::size_t s = 0; s < step_count; ++s) read_step(steps.element(s), static_cast<int>(s), cap);
-    cap.step_count = static_cast<int32_t>(step_count);
+    cap.step_count = read_elements(steps, kf::kMaxCapSteps, "steps",
+                                   [&](const Node& step, std::size_t s) { read_step(step, static_cast<int>(s), cap); });
+    if (cap.step_count == 0) steps.fail("a cap has at least one step");
 
     if (item.has("step_offset")) {
         const Node offset = item.member("step_offset");
@@ -95,30 +92,20 @@ void read_cap_type(const Node& item, RecordSet& set, std::size_t t)
         cap.step_offset_y = offset.element(1).integer(-kMaxOffset, kMaxOffset);
     }
 
-    const Node piles = item.member("piles");
-    const std::size_t pile_count = piles.array_size(kf::kMaxCapPiles, "piles");
-    for (std::size_t p = 0; p < pile_count; ++p) read_cap_pile(piles.element(p), set, cap.piles[p]);
-    cap.pile_count = static_cast<int32_t>(pile_count);
+    cap.pile_count = read_elements(item.member("piles"), kf::kMaxCapPiles, "piles",
+                                   [&](const Node& pile, std::size_t p) { read_cap_pile(pile, set, cap.piles[p]); });
 
     read_bars(item, set.cap_types.bar_texts[t]);
 }
 
-void read_placed_cap(const Node& item, RecordSet& set, std::size_t k, int32_t cap_count)
+void read_placed_cap(const Node& item, RecordSet& set, std::size_t k)
 {
     item.expect_object({"type", "node", "dx", "dy", "angle", "pile_length"});
     KfPlacedCap& cap = set.placed_caps.caps[k];
     const Node type = item.member("type");
     cap.type = type.integer(-kf::kMaxPlacedCaps, kf::kMaxCapTypes);
-    if (cap.type >= 0) {
-        check_reference(type, cap.type, set.cap_types.count, "cap type");
-    } else {
-        // -t: the same cap as placed cap t.
-        check_reference(type, -cap.type, cap_count, "placed cap");
-        if (-cap.type == static_cast<int32_t>(k) + 1) type.fail("a placed cap cannot stand for itself");
-    }
-    const Node node = item.member("node");
-    cap.node = node.integer(1, kf::kMaxNodes);
-    check_reference(node, cap.node, set.nodes.count, "node");
+    if (cap.type >= 0) check_reference(type, cap.type, set.cap_types.count, "cap type");
+    cap.node = read_reference(item, "node", kf::kMaxNodes, set.nodes.count, "node");
     cap.dx = real_or(item, "dx", 0.0f);
     cap.dy = real_or(item, "dy", 0.0f);
     cap.angle = real_or(item, "angle", 0.0f);
@@ -127,18 +114,34 @@ void read_placed_cap(const Node& item, RecordSet& set, std::size_t k, int32_t ca
     if (set.placed_caps.pile_length_m[k] <= 0.0f) length.fail("a pile length must be above 0");
 }
 
+// A placed cap of type -t stands for placed cap t: the link must name an
+// existing cap, and following the links must end at a cap of its own type
+// (the outline routines follow them without a bound).
+void check_cap_link(const Node& item, const KfPlacedCaps& caps, std::size_t k)
+{
+    const Node type = item.member("type");
+    const int32_t first = caps.caps[k].type;
+    if (first >= 0) return;
+    check_reference(type, -first, caps.count, "placed cap");
+    if (-first == static_cast<int32_t>(k) + 1) type.fail("a placed cap cannot stand for itself");
+    int32_t link = first;
+    for (int32_t steps = 0; link < 0; ++steps) {
+        if (steps == caps.count) type.fail("the placed caps it stands for form a loop");
+        const KfPlacedCap* next = caps.cap(-link);
+        link = next != nullptr ? next->type : 0;
+    }
+}
+
 } // namespace
 
 void read_caps(const Node& root, RecordSet& set)
 {
-    const std::size_t types = list_size_or_empty(root, "cap_types", kf::kMaxCapTypes, "cap types");
-    for (std::size_t t = 0; t < types; ++t) read_cap_type(root.member("cap_types").element(t), set, t);
-    set.cap_types.count = static_cast<int32_t>(types);
-
-    const std::size_t caps = list_size_or_empty(root, "caps", kf::kMaxPlacedCaps, "caps placed");
-    for (std::size_t k = 0; k < caps; ++k)
-        read_placed_cap(root.member("caps").element(k), set, k, static_cast<int32_t>(caps));
-    set.placed_caps.count = static_cast<int32_t>(caps);
+    set.cap_types.count = read_list(root, "cap_types", kf::kMaxCapTypes, "cap types",
+                                    [&](const Node& item, std::size_t t) { read_cap_type(item, set, t); });
+    set.placed_caps.count = read_list(root, "caps", kf::kMaxPlacedCaps, "caps placed",
+                                      [&](const Node& item, std::size_t k) { read_placed_cap(item, set, k); });
+    read_list(root, "caps", kf::kMaxPlacedCaps, "caps placed",
+              [&](const Node& item, std::size_t k) { check_cap_link(item, set.placed_caps, k); });
 }
 
 } // namespace kfproject

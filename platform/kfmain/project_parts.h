@@ -20,4 +20,8 @@ void read_settings(const Node& root, RecordSet& set);
 // A reference to item `number` (from 1) of a list of `count` items.
 void check_reference(const Node& node, int32_t number, int32_t count, std::string_view item);
 
+// The member `key` of `object`: a whole number within 1 .. `limit` that refers
+// to an existing item of a list of `count` items, named `what` in messages.
+int32_t read_reference(const Node& object, std::string_view key, int64_t limit, int32_t count, std::string_view what);
+
 } // namespace kfproject

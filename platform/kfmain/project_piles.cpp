@@ -38,20 +38,15 @@ void read_pile_type(const Node& item, KfPileType& type, KfName& name)
     type.code = 100 * integer_or(item, "soil_layer", 0, 0, kMaxSoilLayer) + kind;
     type.size_a = item.member("size_a").integer(1, kMaxSize);
     type.size_b = integer_or(item, "size_b", type.size_a, 0, kMaxSize);
-    const std::size_t sizes = list_size_or_empty(item, "base", type.size.size(), "base sizes");
-    for (std::size_t k = 0; k < sizes; ++k) type.size[k] = item.member("base").element(k).integer(0, kMaxSize);
-    if (item.has("name"))
-        put_text(item.member("name"), name);
-    else
-        put_field(item, std::string(), name.data(), name.size(), false);
+    read_list(item, "base", type.size.size(), "base sizes",
+              [&](const Node& size, std::size_t k) { type.size[k] = size.integer(0, kMaxSize); });
+    put_optional_text(item, "name", name);
 }
 
 void read_pile(const Node& item, const RecordSet& set, KfPile& pile, float& length)
 {
     item.expect_object({"type", "x", "y", "angle", "length"});
-    const Node type = item.member("type");
-    pile.type = type.integer(1, kf::kMaxPileTypes);
-    check_reference(type, pile.type, set.pile_types.count, "pile type");
+    pile.type = read_reference(item, "type", kf::kMaxPileTypes, set.pile_types.count, "pile type");
     pile.x = item.member("x").real();
     pile.y = item.member("y").real();
     pile.angle = real_or(item, "angle", 0.0f);
@@ -64,15 +59,13 @@ void read_pile(const Node& item, const RecordSet& set, KfPile& pile, float& leng
 
 void read_piles(const Node& root, RecordSet& set)
 {
-    const std::size_t types = list_size_or_empty(root, "pile_types", kf::kMaxPileTypes, "pile types");
-    for (std::size_t t = 0; t < types; ++t)
-        read_pile_type(root.member("pile_types").element(t), set.pile_types.types[t], set.piles.type_names[t]);
-    set.pile_types.count = static_cast<int32_t>(types);
-
-    const std::size_t piles = list_size_or_empty(root, "piles", kf::kMaxPiles, "piles");
-    for (std::size_t i = 0; i < piles; ++i)
-        read_pile(root.member("piles").element(i), set, set.piles.piles[i], set.piles.length_m[i]);
-    set.piles.count = static_cast<int32_t>(piles);
+    set.pile_types.count = read_list(root, "pile_types", kf::kMaxPileTypes, "pile types",
+                                     [&](const Node& item, std::size_t t) {
+                                         read_pile_type(item, set.pile_types.types[t], set.piles.type_names[t]);
+                                     });
+    set.piles.count = read_list(root, "piles", kf::kMaxPiles, "piles", [&](const Node& item, std::size_t i) {
+        read_pile(item, set, set.piles.piles[i], set.piles.length_m[i]);
+    });
 }
 
 } // namespace kfproject

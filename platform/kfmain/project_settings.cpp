@@ -43,9 +43,8 @@ void read_beams(const Node& root, std::string_view key, int32_t& kinds, std::arr
     if (!root.has(key)) return;
     const Node node = root.member(key);
     node.expect_object({"kinds", "placed"});
-    const std::size_t count = list_size_or_empty(node, "kinds", names.size(), "kinds");
-    for (std::size_t k = 0; k < count; ++k) put_text(node.member("kinds").element(k), names[k]);
-    kinds = static_cast<int32_t>(count);
+    kinds = read_list(node, "kinds", names.size(), "kinds",
+                      [&](const Node& name, std::size_t k) { put_text(name, names[k]); });
     placed = integer_or(node, "placed", 0, 0, kMaxPlaced);
 }
 

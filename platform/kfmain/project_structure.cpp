@@ -41,45 +41,43 @@ void read_section(const Node& item, KfSectionSize& size, KfSection& record)
 void read_column(const Node& item, const RecordSet& set, KfColumn& column, KfColumnName& name)
 {
     item.expect_object({"node", "section", "dx", "dy", "angle", "name"});
-    const Node node = item.member("node");
-    column.node = static_cast<int16_t>(node.integer(1, kShortMax));
-    check_reference(node, column.node, set.nodes.count, "node");
-    const Node section = item.member("section");
-    column.section = static_cast<int16_t>(section.integer(1, kShortMax));
-    check_reference(section, column.section, set.sections.count, "column section");
+    column.node = static_cast<int16_t>(read_reference(item, "node", kShortMax, set.nodes.count, "node"));
+    column.section =
+        static_cast<int16_t>(read_reference(item, "section", kShortMax, set.sections.count, "column section"));
     column.dx = static_cast<int16_t>(integer_or(item, "dx", 0, kShortMin, kShortMax));
     column.dy = static_cast<int16_t>(integer_or(item, "dy", 0, kShortMin, kShortMax));
     column.angle = static_cast<int16_t>(integer_or(item, "angle", 0, -360, 360));
-    if (item.has("name"))
-        put_text(item.member("name"), name, true);
-    else
-        put_field(item, std::string(), name.data(), name.size(), true);
+    put_optional_text(item, "name", name, true);
 }
 
 } // namespace
 
 void read_structure(const Node& root, RecordSet& set)
 {
-    const std::size_t nodes = list_size_or_empty(root, "nodes", kf::kMaxNodes, "nodes");
-    for (std::size_t i = 0; i < nodes; ++i)
-        read_node(root.member("nodes").element(i), set.nodes.xy[i], set.nodes.no_text[i]);
-    set.nodes.count = static_cast<int32_t>(nodes);
-
-    const std::size_t sections = list_size_or_empty(root, "column_sections", kf::kMaxSections, "column sections");
-    for (std::size_t k = 0; k < sections; ++k)
-        read_section(root.member("column_sections").element(k), set.sections.sizes[k], set.sections.records[k]);
-    set.sections.count = static_cast<int32_t>(sections);
-
-    const std::size_t columns = list_size_or_empty(root, "columns", kf::kMaxColumns, "columns");
-    for (std::size_t j = 0; j < columns; ++j)
-        read_column(root.member("columns").element(j), set, set.columns.columns[j], set.columns.names[j]);
-    set.columns.count = static_cast<int32_t>(columns);
+    set.nodes.count = read_list(root, "nodes", kf::kMaxNodes, "nodes", [&](const Node& item, std::size_t i) {
+        read_node(item, set.nodes.xy[i], set.nodes.no_text[i]);
+    });
+    set.sections.count = read_list(root, "column_sections", kf::kMaxSections, "column sections",
+                                   [&](const Node& item, std::size_t k) {
+                                       read_section(item, set.sections.sizes[k], set.sections.records[k]);
+                                   });
+    set.columns.count = read_list(root, "columns", kf::kMaxColumns, "columns", [&](const Node& item, std::size_t j) {
+        read_column(item, set, set.columns.columns[j], set.columns.names[j]);
+    });
 }
 
 void check_reference(const Node& node, int32_t number, int32_t count, std::string_view item)
 {
     if (number < 1 || number > count)
         node.fail(std::string(item) + " " + std::to_string(number) + " does not exist");
+}
+
+int32_t read_reference(const Node& object, std::string_view key, int64_t limit, int32_t count, std::string_view what)
+{
+    const Node node = object.member(key);
+    const int32_t number = node.integer(1, limit);
+    check_reference(node, number, count, what);
+    return number;
 }
 
 } // namespace kfproject

@@ -24,6 +24,16 @@ void put_text(const Node& node, std::array<char, N>& field, bool nul_ended = fal
     put_field(node, gbk_text(node, false), field.data(), N, nul_ended);
 }
 
+// The optional text member `key` of `object`; blanks when it is absent.
+template <std::size_t N>
+void put_optional_text(const Node& object, std::string_view key, std::array<char, N>& field, bool nul_ended = false)
+{
+    if (object.has(key))
+        put_text(object.member(key), field, nul_ended);
+    else
+        put_field(object, std::string(), field.data(), N, nul_ended);
+}
+
 template <std::size_t N>
 void put_bar_text(const Node& node, std::array<char, N>& field)
 {

@@ -275,6 +275,9 @@ constexpr bool kf_plain_records = ((std::is_standard_layout_v<R> && std::is_triv
 static_assert(kf_plain_records<KfPiles, KfPileTypes, KfPlacedCaps, KfCapTypes, KfNodes, KfSections, KfColumns,
                                KfPaper, KfFullWalls, KfBeamKinds, KfBeamsPlaced, KfDrawParams>);
 static_assert(sizeof(KfPile) == 16);
+static_assert(offsetof(KfPile, x) == 4);
+static_assert(offsetof(KfPile, y) == 8);
+static_assert(offsetof(KfPile, angle) == 12);
 static_assert(offsetof(KfPiles, piles) == 4);
 static_assert(offsetof(KfPiles, length_m) == 0x28000 + 4);
 static_assert(offsetof(KfPiles, type_names) == 204812);
@@ -287,17 +290,25 @@ static_assert(offsetof(KfPileTypes, types) == 4);
 
 static_assert(sizeof(KfPlacedCap) == 20);
 static_assert(offsetof(KfPlacedCap, node) == 4);
+static_assert(offsetof(KfPlacedCap, dx) == 8);
+static_assert(offsetof(KfPlacedCap, dy) == 12);
 static_assert(offsetof(KfPlacedCap, angle) == 16);
 static_assert(offsetof(KfPlacedCaps, caps) == 4);
 static_assert(offsetof(KfPlacedCaps, pile_length_m) == 0x5000 + 4);
 
 static_assert(sizeof(KfCapPile) == 16);
+static_assert(offsetof(KfCapPile, u) == 4);
+static_assert(offsetof(KfCapPile, v) == 8);
+static_assert(offsetof(KfCapPile, angle) == 12);
 static_assert(sizeof(KfCapType) == 1224);
+static_assert(offsetof(KfCapType, subtype) == 4 * 1);
+static_assert(offsetof(KfCapType, step_count) == 4 * 2);
 static_assert(offsetof(KfCapType, bottom_level_m) == 4 * 3);
 static_assert(offsetof(KfCapType, pile_count) == 4 * 4);
 static_assert(offsetof(KfCapType, step_height) == 4 * (4 + 1));
 static_assert(offsetof(KfCapType, piles) == 4 * (4 + 4));
 static_assert(offsetof(KfCapType, piles) + offsetof(KfCapPile, u) == 36);
+static_assert(offsetof(KfCapType, corner_x) + 4 * (kf::kMaxCapSteps * kf::kMaxCapCorners - 1) == 4 * (191 + 16 * 3 + 16));
 static_assert(offsetof(KfCapType, corner_x) == 4 * (191 + 16 + 1));
 static_assert(offsetof(KfCapType, corner_x) == 832);
 static_assert(offsetof(KfCapType, corner_y) == 4 * (239 + 16 + 1));
@@ -314,12 +325,17 @@ static_assert(offsetof(KfNodes, no_text) == 64008 + 4);
 
 static_assert(sizeof(KfSection) == 20);
 static_assert(offsetof(KfSection, b) == 2);
+static_assert(offsetof(KfSection, h) == 4);
 static_assert(offsetof(KfSections, sizes) == 8004 + 8);
 static_assert(offsetof(KfSections, wall_thickness_count) == 10412);
 static_assert(offsetof(KfSections, count) == 10416);
 static_assert(offsetof(KfSections, records) == 10420 + 20);
 
 static_assert(sizeof(KfColumn) == 10);
+static_assert(offsetof(KfColumn, section) == 2);
+static_assert(offsetof(KfColumn, dx) == 4);
+static_assert(offsetof(KfColumn, dy) == 6);
+static_assert(offsetof(KfColumn, angle) == 8);
 static_assert(offsetof(KfColumns, columns) == 80010 + 10);
 static_assert(offsetof(KfColumns, wall_count) == 192024);
 static_assert(offsetof(KfColumns, count) == 192028);

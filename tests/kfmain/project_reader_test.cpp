@@ -190,6 +190,15 @@ const BrokenCase kBroken[] = {
      "p.json: caps[0].type: a placed cap cannot stand for itself"},
     {"back reference past the caps", [](json& p) { p["caps"][0]["type"] = -2; },
      "p.json: caps[0].type: placed cap 2 does not exist"},
+    {"placed caps standing for each other",
+     [](json& p) {
+         p["caps"].push_back(p["caps"][0]);
+         p["caps"].push_back(p["caps"][0]);
+         p["caps"][0]["type"] = -2;
+         p["caps"][1]["type"] = -3;
+         p["caps"][2]["type"] = -2;
+     },
+     "p.json: caps[0].type: the placed caps it stands for form a loop"},
     {"column section that does not exist", [](json& p) { p["columns"][0]["section"] = 4; },
      "p.json: columns[0].section: column section 4 does not exist"},
     {"too many cap piles",
@@ -286,6 +295,17 @@ TEST(ProjectReader, ValidSmallProjectReads)
     // Optional parts absent: their records stay empty.
     EXPECT_EQ(CDLQL.ground_beam_kinds, 0);
     EXPECT_EQ(CFULLWALL.placed, 0);
+}
+
+TEST(ProjectReader, PlacedCapLinksMayChain)
+{
+    json project = valid_project();
+    project["caps"].push_back({{"type", -1}, {"node", 2}, {"pile_length", 12.0}});
+    project["caps"].push_back({{"type", -2}, {"node", 2}, {"pile_length", 12.0}});
+    std::string message;
+    ASSERT_TRUE(kfproject::load_project_text(project.dump(), "p.json", message)) << message;
+    EXPECT_EQ(CIDAIS.count, 3);
+    EXPECT_EQ(CIDAIS.cap(3)->type, -2);
 }
 
 TEST(ProjectReader, MalformedJsonIsReported)
