@@ -75,14 +75,30 @@ TEST_F(Panels, IntegerWithDefaultLayout)
     EXPECT_EQ(text, prompt_text(20));
 }
 
-TEST_F(Panels, EnterGivesTheDefaultWhateverWasTyped)
+// A user who types a number and ends the input with Enter (key code 10).
+class TypedThenEnter : public PlotHost {
+public:
+    void SCRINPUT(const int32_t&, const int32_t&, const int32_t&, float& value, const int32_t&,
+                  int32_t& key) override
+    {
+        value = 7.6f;
+        key = 10;
+    }
+};
+
+TEST(PanelsEnter, EnterGivesTheDefaultWhateverWasTyped)
 {
-    answers({"key 10"});
+    TypedThenEnter user;
+    RecordingHost host{&user};
+    ScopedHost installed{&host};
     const std::string text = prompt_text(20);
     int32_t result = -1;
     DIALOG1(20, text.data(), 80, 1, 5, result);
     EXPECT_EQ(result, 5);
-    EXPECT_EQ(host.of("SCRINPUT").size(), 1u);
+    float real = -1.0f;
+    DIALOG2(20, text.data(), 80, 1, 0.5f, real);
+    EXPECT_EQ(real, 0.5f);
+    EXPECT_EQ(host.of("SCRINPUT").size(), 2u);
 }
 
 TEST_F(Panels, WithoutDefaultEnterAsksAgain)
