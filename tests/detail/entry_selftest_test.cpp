@@ -16,6 +16,7 @@
 #include <vector>
 
 #include "detail/entry_points.h"
+#include "host/kf_records.h"
 #include "plothost/host_cell.h"
 #include "rt/units.h"
 #include "support/recording_host.h"
@@ -23,6 +24,18 @@
 namespace {
 
 namespace fs = std::filesystem;
+
+constexpr int kMarkerUnit = 30;
+
+// Logs, with each detail's colour call, whether the marker file is open.
+class SelfTestHost : public RecordingHost {
+public:
+    void SETCOLOR(const int32_t& colour) override
+    {
+        RecordingHost::SETCOLOR(colour);
+        calls.back().args.emplace_back(static_cast<long long>(rt::unit_is_open(kMarkerUnit)));
+    }
+};
 
 RecordingHost* child_host = nullptr;
 std::string child_log;
@@ -33,6 +46,8 @@ std::string describe(const LoggedArg& a)
     if (const auto* i = std::get_if<long long>(&a)) out << *i;
     if (const auto* r = std::get_if<double>(&a)) out << *r;
     if (const auto* t = std::get_if<std::string>(&a)) out << *t;
+    if (const auto* v = std::get_if<std::vector<double>>(&a))
+        for (std::size_t k = 0; k < v->size(); ++k) out << (k == 0 ? "" : ",") << (*v)[k];
     return out.str();
 }
 
@@ -45,15 +60,19 @@ void write_child_log()
         for (const auto& a : call.args) out << ' ' << describe(a);
         out << '\n';
     }
-    out << "unit30 " << rt::unit_is_open(30) << '\n';
+    out << "unit30 " << rt::unit_is_open(kMarkerUnit) << '\n';
     out << "unit77 " << rt::unit_is_open(77) << '\n';
 }
 
 void run_self_test_in(const fs::path& dir)
 {
     if (chdir(dir.c_str()) != 0) std::_Exit(3);
-    child_host = new RecordingHost;
+    child_host = new SelfTestHost;
     m_pCfg = child_host;
+    // Two pile types and one cap type: three details, at the paper's scale.
+    CTYPEPILE.count = 2;
+    CDAIS.count = 1;
+    CPAPERPARA.scale = 20.0f;
     // NV1.CHK as the set-up leaves it: open on unit 77.
     rt::OpenSpec spec;
     rt::open_unit(77, "NV1.CHK", spec);
@@ -74,12 +93,17 @@ TEST(SelfTestDeathTest, RunsInOrderAndEndsTheProcessWithStatusZero)
     const fs::path dir = fs::temp_directory_path() / ("nvrb_mytest_" + std::to_string(getpid()));
     fs::create_directories(dir);
     child_log = (dir / "calls.log").string();
+    // A marker file left by an earlier run is deleted and made afresh.
+    std::ofstream(dir / "tmlib.lt", std::ios::binary) << std::string(240, '\xFF');
 
     EXPECT_EXIT(run_self_test_in(dir), ::testing::ExitedWithCode(0), "");
 
     const std::vector<std::string> expected{
-        "OPEN",   "SETUPFLAG 0", "SETWINDOW 1 1 1 1", "SETORIGIN 1 1", "SETPEN 69 8 3 5 79",
-        "CLOSE",  "SHUTDOWN",    "unit30 0",          "unit77 0",
+        "OPEN", "SETUPFLAG 0", "SETWINDOW 1 1 1 1", "SETORIGIN 1 1", "SETPEN 69 8 3 5 79",
+        // pile details 1 and 2, then cap detail 1, with the marker file open
+        "SETCOLOR 115 1", "CLOSEFILE 19", "SETCOLOR 115 1", "CLOSEFILE 19",
+        "DEFLTYPE 2 4 600,-60,40,-60", "DEFLTYPE 3 4 60,-40,60,-40", "SETCOLOR 115 1",
+        "CLOSE", "SHUTDOWN", "unit30 0", "unit77 0",
     };
     EXPECT_EQ(read_lines(dir / "calls.log"), expected);
 

@@ -83,9 +83,6 @@ protected:
         return kfhost("details " + quoted(project.string()) + " -o " + quoted(out.string()));
     }
 
-    // The summary line of a run that drew nothing.
-    static bool no_details(const Result& r) { return r.output.rfind("0 details drawn", 0) == 0; }
-
     fs::path scratch_;
 };
 
@@ -115,9 +112,18 @@ TEST_F(KfhostRun, SampleGivesOneDrawingPerDetail)
     for (const auto& entry : fs::directory_iterator(kSample)) after.insert(entry.path());
     EXPECT_EQ(before, after);   // nothing written into the project folder
 
-    if (no_details(r)) GTEST_SKIP() << "the module's set-up builds no detail tables yet";
-    for (const char* expected : {"pile-01", "pile-02", "cap-ZCT-1", "cap-ZCT-2", "cap-ZCT-6"})
-        EXPECT_TRUE(announced.contains(expected)) << expected << "\n" << r.output;
+    // Both pile types and all six cap types of the sample.
+    const std::set<std::string> expected{"pile-01",   "pile-02",   "cap-ZCT-1", "cap-ZCT-2",
+                                         "cap-ZCT-3", "cap-ZCT-4", "cap-ZCT-5", "cap-ZCT-6"};
+    EXPECT_EQ(announced, expected) << r.output;
+}
+
+TEST_F(KfhostRun, SelfTestEndsWithStatusZeroAndLeavesItsMarker)
+{
+    const fs::path out = scratch_ / "selftest";
+    const Result r = kfhost("selftest " + quoted(kSample.string()) + " -o " + quoted(out.string()));
+    ASSERT_EQ(r.status, 0) << r.output;
+    EXPECT_EQ(fs::file_size(out / "tmlib.lt"), 80u);
 }
 
 TEST_F(KfhostRun, CapNamesBecomeSafeUniqueFileNames)
@@ -129,7 +135,6 @@ TEST_F(KfhostRun, CapNamesBecomeSafeUniqueFileNames)
     const fs::path out = scratch_ / "out";
     const Result r = details(project_folder("renamed", project), out);
     ASSERT_EQ(r.status, 0) << r.output;
-    if (no_details(r)) GTEST_SKIP() << "the module's set-up builds no detail tables yet";
     const std::set<std::string> svg = files_in(out, ".svg");
     for (const char* expected : {"cap-_x_y", "cap-2", "cap-ZCT-4", "cap-ZCT-4-2"})
         EXPECT_TRUE(svg.contains(expected)) << expected << "\n" << r.output;

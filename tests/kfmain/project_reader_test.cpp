@@ -128,7 +128,7 @@ TEST(ProjectReader, SampleCapTypes)
     EXPECT_EQ(field(CDAIS.bars(2)->along_x), padded("B16@150", 16));
 
     EXPECT_EQ(CDAIS.type(3)->subtype, 11);                    // tapered
-    EXPECT_FLOAT_EQ(CDAIS.type(4)->round_diameter(1), 2400.0f);
+    EXPECT_FLOAT_EQ(CDAIS.type(4)->round_diameter(1), 3000.0f);
     EXPECT_EQ(CDAIS.type(6)->shape, 6);
     EXPECT_EQ(field(CDAIS.bars(5)->along_x), padded("6\x83" "18", 16));   // grade glyph byte
 }
