@@ -39,7 +39,7 @@ std::string Canvas::take_stem(const std::string& name)
 void Canvas::start(const std::string& name, std::optional<int32_t> unit)
 {
     finish();
-    drawing_ = Drawing{take_stem(name), 1.0, {}};
+    drawing_ = Drawing{take_stem(name), std::nullopt, {}};
     unit_ = unit;
 }
 
@@ -59,7 +59,7 @@ void Canvas::finish_unit(int32_t unit)
 
 void Canvas::set_scale(double scale)
 {
-    if (drawing_ && std::isfinite(scale) && scale > 0.0) drawing_->scale = scale;
+    if (drawing_ && std::isfinite(scale) && scale > 0.0) drawing_->window_scale = scale;
 }
 
 void Canvas::define_line_type(int32_t ltype, std::vector<double> pattern)
@@ -114,4 +114,10 @@ void Canvas::text(TextShape text)
         !std::isfinite(text.angle) || text.runs.empty())
         return;
     add(std::move(text));
+}
+
+void Canvas::hatch(Point c1, Point c2)
+{
+    if (!finite(c1) || !finite(c2)) return;
+    add(HatchShape{c1, c2});
 }

@@ -5,9 +5,13 @@
 // The canvas keeps the primitives of the open drawing in drawing units and
 // writes them when the drawing is finished: one SVG file in the output folder
 // (and a PNG beside it when asked for), the page fitted to the drawing's
-// extent with a margin of 10 paper millimetres, paper size = extent / the
-// drawing's scale (PH_SETWINDOW; 1 until it is set).  An empty drawing gives
-// a blank page.  The file is named after the drawing (its last path part
+// extent with a margin of 10 paper millimetres.  Paper size = extent / the
+// drawing's scale: the scale given by PH_SETWINDOW while the drawing is open,
+// or, for a drawing that gives none (the pile and cap details draw at full
+// size without a window), the scale at which its extent fills an A3 sheet
+// inside the margins (400 x 277 mm, either way round).  Line widths and hatch
+// spacings are paper sizes at that scale.  An empty drawing gives a blank
+// page of the margins.  The file is named after the drawing (its last path part
 // without the extension, "drawing" when nothing is left) with ".svg", or
 // after the stem the program set for the next drawing.  Primitives drawn
 // while no drawing is open go nowhere.
@@ -41,7 +45,6 @@ public:
     // Drawing units per paper millimetre of the open drawing; a value that is
     // not a positive finite number leaves it as it was.
     void set_scale(double scale);
-    double scale() const { return drawing_ ? drawing_->scale : 1.0; }
     // The file stem of the next drawing started, instead of its own name.
     void name_next_drawing(std::string stem) { next_stem_ = std::move(stem); }
     // Every file written so far, in order.
@@ -60,6 +63,7 @@ public:
     void arc(Point centre, double radius, double a1, double a2);
     void circle(Point centre, double radius, bool filled);
     void text(TextShape text);
+    void hatch(Point c1, Point c2);  // hatched rectangle
     // Primitives in the open drawing so far.
     std::size_t primitive_count() const { return drawing_ ? drawing_->items.size() : 0; }
 

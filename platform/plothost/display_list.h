@@ -4,6 +4,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <variant>
 #include <vector>
@@ -59,7 +60,14 @@ struct TextShape {
     std::vector<TextRun> runs;
 };
 
-using Shape = std::variant<PathShape, ArcShape, TextShape>;
+// A rectangle between two corners, outlined and hatched with 45-degree lines
+// a fixed paper distance apart (hatch.h).
+struct HatchShape {
+    Point c1;
+    Point c2;
+};
+
+using Shape = std::variant<PathShape, ArcShape, TextShape, HatchShape>;
 
 struct Primitive {
     Style style;
@@ -67,7 +75,7 @@ struct Primitive {
 };
 
 struct Drawing {
-    std::string stem;      // output file name without its extension
-    double scale = 1.0;    // drawing units per paper millimetre
+    std::string stem;                    // output file name without its extension
+    std::optional<double> window_scale;  // drawing units per paper millimetre, from PH_SETWINDOW
     std::vector<Primitive> items;
 };

@@ -16,9 +16,6 @@ namespace {
 // Largest point count taken from one call, and the longest dash pattern.
 constexpr int32_t kMaxPoints = 100000;
 constexpr int32_t kMaxDashes = 16;
-// Paper spacing of hatch lines (millimetres), and their largest number.
-constexpr double kHatchSpacingMm = 2.0;
-constexpr double kMaxHatchLines = 1000.0;
 
 std::vector<Point> points(int32_t n, const float* x, const float* y)
 {
@@ -33,20 +30,6 @@ void draw_text(Canvas& canvas, TextKind kind, int32_t nchar, const char* text, i
 {
     shape.runs = split_text(text, used_length(nchar, text_len), kind);
     canvas.text(std::move(shape));
-}
-
-// 45-degree hatch lines x - y = c across the rectangle, `spacing` apart.
-void hatch(Canvas& canvas, double x1, double y1, double x2, double y2, double spacing)
-{
-    const double xmin = std::min(x1, x2), xmax = std::max(x1, x2);
-    const double ymin = std::min(y1, y2), ymax = std::max(y1, y2);
-    const double span = (xmax - ymin) - (xmin - ymax);
-    if (!(span > 0.0) || !(spacing > 0.0)) return;
-    spacing = std::max(spacing, span / kMaxHatchLines);
-    for (double c = xmin - ymax + spacing; c < xmax - ymin; c += spacing) {
-        const double a = std::max(xmin, ymin + c), b = std::min(xmax, ymax + c);
-        if (b > a) canvas.polyline({{a, a - c}, {b, b - c}}, false);
-    }
 }
 
 }  // namespace
@@ -149,8 +132,7 @@ void PlotHost::FOOTOUTLINE(const int32_t& n, const float* x, const float* y)
 
 void PlotHost::HATCHRECT(const float& x1, const float& y1, const float& x2, const float& y2, const int32_t&)
 {
-    canvas_->polyline({{x1, y1}, {x2, y1}, {x2, y2}, {x1, y2}}, true);
-    hatch(*canvas_, x1, y1, x2, y2, kHatchSpacingMm * canvas_->scale());
+    canvas_->hatch({x1, y1}, {x2, y2});
 }
 
 void PlotHost::TEXT(const int32_t& nchar, const char* text, int text_len, const float& x, const float& y,

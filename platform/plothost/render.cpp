@@ -1,6 +1,7 @@
 #include "plothost/render.h"
 
 #include <algorithm>
+#include <array>
 #include <cairo-svg.h>
 #include <cairo.h>
 #include <cmath>
@@ -8,6 +9,7 @@
 #include <numbers>
 #include <system_error>
 
+#include "plothost/hatch.h"
 #include "plothost/pen.h"
 
 namespace {
@@ -65,6 +67,17 @@ void draw(cairo_t* cr, const ArcShape& arc, const Style& style, double scale)
     cairo_new_path(cr);
     cairo_arc(cr, arc.centre.x, arc.centre.y, arc.radius, radians(arc.a1), radians(arc.a2));
     finish_shape(cr, style, scale, arc.filled);
+}
+
+void draw(cairo_t* cr, const HatchShape& hatch, const Style& style, double scale)
+{
+    cairo_new_path(cr);
+    cairo_rectangle(cr, hatch.c1.x, hatch.c1.y, hatch.c2.x - hatch.c1.x, hatch.c2.y - hatch.c1.y);
+    for (const auto& [a, b] : hatch_lines(hatch.c1, hatch.c2, kHatchSpacingMm * scale)) {
+        cairo_move_to(cr, a.x, a.y);
+        cairo_line_to(cr, b.x, b.y);
+    }
+    stroke_with(cr, style, scale);
 }
 
 // The steel-grade symbol in a cell of `cell` x `height` whose lower left
@@ -126,34 +139,65 @@ void draw(cairo_t* cr, const TextShape& text, const Style&, double)
 }
 
 // Draws every primitive, in drawing units with y upwards, onto `cr` as it
-// is transformed.
-void draw_items(cairo_t* cr, const Drawing& drawing)
+// is transformed; `scale` is drawing units per paper millimetre.
+void draw_items(cairo_t* cr, const Drawing& drawing, double scale)
 {
     cairo_scale(cr, 1.0, -1.0);
     for (const Primitive& item : drawing.items) {
         set_colour(cr, item.style.rgb);
-        std::visit([&](const auto& shape) { draw(cr, shape, item.style, drawing.scale); }, item.shape);
+        std::visit([&](const auto& shape) { draw(cr, shape, item.style, scale); }, item.shape);
     }
 }
 
 struct Page {
     double x0 = 0.0, y0 = 0.0;         // top left corner, drawing units with y downwards
     double width = 0.0, height = 0.0;  // drawing units
+    double scale = 1.0;                // drawing units per paper millimetre
 };
 
-// The page around what the drawing inks, found by drawing it once onto a
-// recording surface.
-Page fit_page(const Drawing& drawing)
+// What the drawing inks at a scale, found by drawing it once onto a
+// recording surface: x, y, width, height in drawing units, y downwards.
+// The surface keeps extents to whole device units, so it is made to hold
+// ten of them per paper millimetre.
+std::array<double, 4> ink_extents(const Drawing& drawing, double scale)
 {
+    constexpr double kDevicePerMm = 10.0;
+    const double k = kDevicePerMm / scale;
     const Surface recording(cairo_recording_surface_create(CAIRO_CONTENT_COLOR_ALPHA, nullptr));
     {
         const Context cr(cairo_create(recording.get()));
-        draw_items(cr.get(), drawing);
+        cairo_scale(cr.get(), k, k);
+        draw_items(cr.get(), drawing, scale);
     }
-    double x = 0.0, y = 0.0, w = 0.0, h = 0.0;
-    cairo_recording_surface_ink_extents(recording.get(), &x, &y, &w, &h);
-    const double margin = kPageMarginMm * drawing.scale;
-    return {x - margin, y - margin, w + 2.0 * margin, h + 2.0 * margin};
+    std::array<double, 4> e{};
+    cairo_recording_surface_ink_extents(recording.get(), &e[0], &e[1], &e[2], &e[3]);
+    for (double& v : e) v /= k;
+    return e;
+}
+
+// The scale of a drawing without a window: its extent fills the sheet.  A
+// first guess at scale 1 is refined once, since the extent holds line
+// widths, which are paper sizes.
+double sheet_scale(const Drawing& drawing)
+{
+    double scale = 1.0;
+    for (int pass = 0; pass < 2; ++pass) {
+        const std::array<double, 4> e = ink_extents(drawing, scale);
+        const double longer = std::max(e[2], e[3]), shorter = std::min(e[2], e[3]);
+        const double fitted = std::max(longer / kSheetLongMm, shorter / kSheetShortMm);
+        if (!std::isfinite(fitted) || fitted <= 0.0) return 1.0;
+        scale = fitted;
+    }
+    return scale;
+}
+
+// The page around what the drawing inks, with the margin.
+Page fit_page(const Drawing& drawing)
+{
+    const double scale = drawing.window_scale.value_or(sheet_scale(drawing));
+    const std::array<double, 4> e = ink_extents(drawing, scale);
+    const double margin = kPageMarginMm * scale;
+    return {e[0] - margin, e[1] - margin, e[2] + 2.0 * margin, e[3] + 2.0 * margin, scale};
 }
 
 // Paints the page white and draws the drawing on it at `units_to_device`
@@ -165,13 +209,13 @@ bool paint_page(cairo_surface_t* target, const Drawing& drawing, const Page& pag
     cairo_paint(cr.get());
     cairo_scale(cr.get(), units_to_device, units_to_device);
     cairo_translate(cr.get(), -page.x0, -page.y0);
-    draw_items(cr.get(), drawing);
+    draw_items(cr.get(), drawing, page.scale);
     return cairo_status(cr.get()) == CAIRO_STATUS_SUCCESS;
 }
 
 bool write_svg(const std::filesystem::path& file, const Drawing& drawing, const Page& page)
 {
-    const double k = kPointsPerMm / drawing.scale;
+    const double k = kPointsPerMm / page.scale;
     const Surface svg(cairo_svg_surface_create(file.c_str(), page.width * k, page.height * k));
     const bool painted = paint_page(svg.get(), drawing, page, k);
     cairo_surface_finish(svg.get());
@@ -180,7 +224,7 @@ bool write_svg(const std::filesystem::path& file, const Drawing& drawing, const 
 
 bool write_png(const std::filesystem::path& file, const Drawing& drawing, const Page& page)
 {
-    double k = kPngDotsPerInch / 25.4 / drawing.scale;
+    double k = kPngDotsPerInch / 25.4 / page.scale;
     const double longer = std::max(page.width, page.height) * k;
     if (longer > kMaxPngSide) k *= kMaxPngSide / longer;
     const int w = std::max(1, static_cast<int>(std::ceil(page.width * k)));

@@ -8,6 +8,10 @@
 
 // Paper margin around the drawing's extent, in millimetres.
 inline constexpr double kPageMarginMm = 10.0;
+// The sheet that a drawing without a window (no PH_SETWINDOW) is fitted to,
+// in millimetres inside the margins (A3, in whichever orientation suits it).
+inline constexpr double kSheetLongMm = 400.0;
+inline constexpr double kSheetShortMm = 277.0;
 // PNG resolution, lowered for a page whose longer side would pass
 // kMaxPngSide pixels.
 inline constexpr double kPngDotsPerInch = 150.0;

@@ -84,6 +84,7 @@ TEST_F(DrawFileTest, EmptyDrawingStillGivesABlankPage)
 TEST_F(DrawFileTest, ColourZeroDrawsNothing)
 {
     open_draw("ERASED");
+    PH_SETWINDOW(100.0f, 100.0f, 1, 1.0f);
     int32_t layer = 1, ltype = 1, width = 1, colour = 0, tag = 0;
     PH_SETPEN(layer, ltype, width, colour, tag);
     PH_LINE(0.0f, 0.0f, 1000.0f, 0.0f);
@@ -100,6 +101,33 @@ TEST_F(DrawFileTest, ColourZeroDrawsNothing)
     const auto page = svg_page(read(host_.canvas().files_written()[0]));
     ASSERT_TRUE(page);
     EXPECT_NEAR(page->width, 30.0, 0.5);  // only the 10-unit line shows
+}
+
+TEST_F(DrawFileTest, ADrawingWithoutAWindowFillsAnA3Sheet)
+{
+    struct Case {
+        const char* name;
+        float w, h;           // extent drawn, full-size millimetres
+        double page_w, page_h;  // paper millimetres, margins included
+    };
+    const Case cases[] = {
+        {"LANDSCAPE", 6000, 3000, 420, 220},  // 15 units per paper mm
+        {"PORTRAIT", 5540, 8000, 297, 420},   // 20 units per paper mm
+        {"NARROW", 1000, 8000, 70, 420},      // fitted on its longer side
+        {"SMALL", 40, 20, 420, 220},          // enlarged to the sheet as well
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        PH_SETWINDOW(1.0f, 1.0f, 1, 1.0f);  // no drawing open yet: not this drawing's window
+        open_draw(c.name);
+        PH_LINE(0.0f, 0.0f, c.w, 0.0f);
+        PH_LINE(0.0f, c.h, c.w, c.h);
+        PH_CLOSEDRAW();
+        const auto page = svg_page(read(host_.canvas().files_written().back()));
+        ASSERT_TRUE(page);
+        EXPECT_NEAR(page->width, c.page_w, 0.5);
+        EXPECT_NEAR(page->height, c.page_h, 0.5);
+    }
 }
 
 TEST_F(DrawFileTest, ClosingTwiceOrWithNothingOpenWritesOneFile)

@@ -1,5 +1,6 @@
 // How texts are split into characters and steel-grade glyphs, how a
 // dimension is laid out, and which way arcs run.
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <limits>
@@ -9,6 +10,7 @@
 #include "host/ph.h"
 #include "plothost/dimension.h"
 #include "plothost/draw_fixture.h"
+#include "plothost/hatch.h"
 #include "plothost/text_runs.h"
 #include "support/recording_host.h"
 
@@ -164,6 +166,7 @@ TEST_F(DrawnTest, ArcsRunCounterClockwise)
 {
     // From 350 to 10 degrees is the short way round through 0.
     PH_OPENDRAW("ARC", 3, 6);
+    PH_SETWINDOW(100.0f, 100.0f, 1, 1.0f);
     PH_ARC(0.0f, 0.0f, 100.0f, 350.0f, 10.0f);
     PH_CLOSEDRAW();
     const auto page = svg_page(read(host_.canvas().files_written().at(0)));
@@ -199,8 +202,57 @@ TEST_F(DrawnTest, OutlinesAndMarks)
     PH_FOOTOUTLINE(4, x.data(), y.data());
     PH_FIGURE(0.0f, 0.0f, 0.0f, 150.0f);                // circle and two strokes
     EXPECT_EQ(host_.canvas().primitive_count(), 6u);
-    PH_HATCHRECT(0.0f, 0.0f, 100.0f, 50.0f, 1);         // outline and hatch lines 2 apart
-    EXPECT_GT(host_.canvas().primitive_count(), 6u + 1u + 50u);
+    PH_HATCHRECT(0.0f, 0.0f, 100.0f, 50.0f, 1);         // one hatched rectangle
+    EXPECT_EQ(host_.canvas().primitive_count(), 7u);
+}
+
+TEST(Hatch, LinesRunAt45DegreesInsideTheRectangle)
+{
+    struct Case {
+        Point c1, c2;
+        double spacing;
+        std::size_t lines;
+    };
+    const Case cases[] = {
+        {{0, 0}, {100, 50}, 2.0, 74},       // x - y = c for c = -48, -46, ..., 98
+        {{100, 50}, {0, 0}, 2.0, 74},       // corners either way round
+        {{0, 0}, {100, 50}, 30.0, 4},
+        {{0, 0}, {1e6, 1e6}, 2.0, 999},     // never more than 1000 lines
+        {{0, 0}, {0, 50}, 2.0, 0},          // no width
+        {{0, 0}, {100, 50}, 0.0, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.lines);
+        const auto lines = hatch_lines(c.c1, c.c2, c.spacing);
+        EXPECT_EQ(lines.size(), c.lines);
+        for (const auto& [a, b] : lines) {
+            EXPECT_NEAR(b.x - a.x, b.y - a.y, 1e-6);
+            EXPECT_GT(b.x, a.x);
+            for (Point p : {a, b}) {
+                EXPECT_GE(p.x, std::min(c.c1.x, c.c2.x) - 1e-9);
+                EXPECT_LE(p.x, std::max(c.c1.x, c.c2.x) + 1e-9);
+                EXPECT_GE(p.y, std::min(c.c1.y, c.c2.y) - 1e-9);
+                EXPECT_LE(p.y, std::max(c.c1.y, c.c2.y) + 1e-9);
+            }
+        }
+    }
+}
+
+TEST_F(DrawnTest, HatchLinesKeepTheirPaperSpacingAtAnyScale)
+{
+    // The same rectangle at two scales: 2 paper mm apart, so ten times the
+    // drawing units at ten times the scale, and the same number of lines.
+    std::vector<std::size_t> pieces;
+    for (float scale : {1.0f, 10.0f}) {
+        PH_OPENDRAW("HATCH", 5, 6);
+        PH_SETWINDOW(100.0f, 100.0f, 1, scale);
+        PH_HATCHRECT(0.0f, 0.0f, 100.0f * scale, 50.0f * scale, 1);
+        PH_CLOSEDRAW();
+        const std::string svg = read(host_.canvas().files_written().back());
+        pieces.push_back(static_cast<std::size_t>(std::count(svg.begin(), svg.end(), 'M')));
+    }
+    EXPECT_GE(pieces[0], 74u);
+    EXPECT_EQ(pieces[0], pieces[1]);
 }
 
 }  // namespace
