@@ -12,16 +12,13 @@ namespace {
 // Places the piles one after the other into PILEX, PILEY, up to the limit.
 class PileSink {
 public:
-    PileSink(float x0, float y0, float angle)
-        : x0_(x0), y0_(y0), c_(std::cos(angle)), s_(std::sin(angle)), angle_(angle)
-    {
-    }
+    PileSink(float x0, float y0, float angle) : axes_(x0, y0, angle), x0_(x0), y0_(y0), angle_(angle) {}
 
     bool full() const { return placed_ >= ckfdat::kCapPiles; }
     int32_t placed() const { return placed_; }
 
     // A pile at (dx, dy) in the cap's own axes.
-    void add_local(float dx, float dy) { add(x0_ + dx * c_ - dy * s_, y0_ + dx * s_ + dy * c_); }
+    void add_local(float dx, float dy) { add(axes_.x(dx, dy), axes_.y(dx, dy)); }
     // A pile at radius r in direction t (before the turn) about the centre.
     void add_polar(float r, float t)
     {
@@ -38,7 +35,8 @@ private:
         CKFDAT.PILEY.set(placed_, y);
     }
 
-    float x0_, y0_, c_, s_, angle_;
+    CapAxes axes_;
+    float x0_, y0_, angle_;
     int32_t placed_ = 0;
 };
 

@@ -7,7 +7,8 @@
 
 namespace {
 
-// The outline under construction; refuses points beyond the buffer.
+// The outline under construction (its size is checked against the buffer
+// before the first point).
 struct Outline {
     int32_t& n;
     float* x;
@@ -15,7 +16,6 @@ struct Outline {
 
     void add(float px, float py)
     {
-        if (n >= kCapOutlinePoints) return;
         x[n] = px;
         y[n] = py;
         ++n;
@@ -27,11 +27,10 @@ void rectangle(float w, float l, float x0, float y0, float angle, Outline& out)
 {
     const float a = w / 2.0f;
     const float b = l / 2.0f;
-    const float c = std::cos(angle);
-    const float s = std::sin(angle);
+    const CapAxes axes(x0, y0, angle);
     const float u[4] = {-a, a, a, -a};
     const float v[4] = {-b, -b, b, b};
-    for (int k = 0; k < 4; ++k) out.add(x0 + u[k] * c - v[k] * s, y0 + u[k] * s + v[k] * c);
+    for (int k = 0; k < 4; ++k) out.add(axes.x(u[k], v[k]), axes.y(u[k], v[k]));
 }
 
 void listed_vertices(const CapRow& row, int32_t step, float x0, float y0, Outline& out)

@@ -3,9 +3,24 @@
 // conversion.
 #pragma once
 
+#include <cmath>
+
 // The value of pi the detail drawings work with: the single-precision number
 // just below pi.
 inline constexpr float kDetailPi = 3.1415925f;
+
+// A cap's own axes turned by an angle about the cap centre (x0, y0): the
+// drawing coordinates of the point (u, v) given in those axes.
+class CapAxes {
+public:
+    CapAxes(float x0, float y0, float angle) : x0_(x0), y0_(y0), c_(std::cos(angle)), s_(std::sin(angle)) {}
+
+    float x(float u, float v) const { return x0_ + u * c_ - v * s_; }
+    float y(float u, float v) const { return y0_ + u * s_ + v * c_; }
+
+private:
+    float x0_, y0_, c_, s_;
+};
 
 // (XR, YR): the point (X, Y) in axes turned by A (radians).
 void ROTPT(const float& A, const float& X, const float& Y, float& XR, float& YR);

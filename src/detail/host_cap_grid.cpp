@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstdlib>
 
+#include "detail/host_cap_outline.h"
 #include "detail/sort_real.h"
 #include "host/kf_records.h"
 #include "shared/ckfdat.h"
@@ -58,7 +59,7 @@ Extent extent_of(const KfCapType& cap)
         const float r = cap.round_diameter(1) / 2.0f;
         return {-r, r, -r, r};
     }
-    const int64_t corners = (cap.shape == 2) ? 4 : std::llabs(static_cast<int64_t>(cap.shape));
+    const int64_t corners = host_cap_corners(cap);
     const auto n = static_cast<std::size_t>(std::min<int64_t>(corners, kf::kMaxCapCorners));
     const auto& xs = cap.corner_x[0];
     const auto& ys = cap.corner_y[0];

@@ -3,6 +3,12 @@
 
 #include <cstdint>
 
+#include "host/kf_records.h"
+
+// Corners of a step outline of a host cap type: 4 for shape code 2, else the
+// magnitude of the code (0 for a round cap).
+int64_t host_cap_corners(const KfCapType& cap);
+
 // Outline of step KSTEP of host cap type KCAP, turned by ANGLE and placed at
 // (X0, Y0): N vertices X(N), Y(N) (4 for a rectangle, |shape| for a polygon),
 // the area AREA (absolute value) and the centroid (XC, YC) relative to

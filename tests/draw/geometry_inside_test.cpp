@@ -13,6 +13,7 @@ struct Outline {
 };
 
 const Outline kSquare{{0, 100, 100, 0}, {0, 0, 100, 100}};
+const Outline kSquareClockwise{{0, 0, 100, 100}, {0, 100, 100, 0}};
 // A U: the notch between x = 30 and 70 reaches down to y = 50.
 const Outline kU{{0, 100, 100, 70, 70, 30, 30, 0}, {0, 0, 100, 100, 50, 50, 100, 100}};
 const Outline kTriangle{{0, 100, 50}, {0, 0, 50}};
@@ -53,7 +54,11 @@ INSTANTIATE_TEST_SUITE_P(
         InsideCase{"BelowBox", kSquare, 0, 50, -0.5f, 0},
         InsideCase{"NearVertex", kSquare, 0, 3, 3, 2},
         InsideCase{"OnFlatSide", kSquare, 0, 50, 0, 2},
+        // Within the band of a flat side, but not level with it: on the
+        // boundary band whichever way the outline runs (a ray that meets the
+        // neighbouring steep side at its start would count no crossing).
         InsideCase{"WithinBandOfFlatSide", kSquare, 0, 50, 3, 2},
+        InsideCase{"WithinBandOfFlatSideClockwise", kSquareClockwise, 0, 50, 97, 2},
         InsideCase{"OnSteepSide", kSquare, 0, 100, 50, 2},
         InsideCase{"WithinBandOfSteepSide", kSquare, 0, 96, 50, 2},
         InsideCase{"JustInsideBand", kSquare, 0, 94, 50, 1},

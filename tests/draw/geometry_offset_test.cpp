@@ -99,7 +99,15 @@ INSTANTIATE_TEST_SUITE_P(
         RoomCase{"StraightCornerUnequal", {{0, 0}, {50, 0}, {100, 0}, {100, 100}, {0, 100}},
                  {10, 20, 10, 10, 10},
                  {{50, 10}, {50, 20}, {90, 20}, {90, 90}, {10, 90}, {10, 10}},
-                 {1, 0, 2, 3, 4, 5}}),
+                 {1, 0, 2, 3, 4, 5}},
+        // Two sides are the same segment both ways: each corner pairs the
+        // start of the first with the end of the second, point numbers
+        // matched in the order start-start, end-start.
+        RoomCase{"TwoSides", {{0, 0}, {100, 0}}, {10, 10},
+                 {{0, 10}, {0, -10}, {100, -10}, {100, 10}}, {1, 0, 2, 0}},
+        // One side from the point to itself: the two starts coincide and
+        // one point is left.
+        RoomCase{"OneSide", {{5, 7}}, {10}, {{5, 7}}, {1}}),
     [](const auto& info) { return info.param.name; });
 
 // A point in the middle of a side is a straight corner; with equal offsets it

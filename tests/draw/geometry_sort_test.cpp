@@ -57,7 +57,14 @@ INSTANTIATE_TEST_SUITE_P(
         SortCase{"Descending", {5, 4, 3, 2, 1}, {0, 0, 0, 0, 0}, {5, 4, 3, 2, 1}},
         SortCase{"AlreadySorted", {1, 2, 3, 4, 5}, {0, 0, 0, 0, 0}, {1, 2, 3, 4, 5}},
         SortCase{"TwoSwapped", {2, 1}, {0, 0}, {2, 1}},
-        SortCase{"NegativeKeys", {-1, -10, 4, 0}, {0, 0, 0, 0}, {2, 1, 4, 3}}),
+        SortCase{"NegativeKeys", {-1, -10, 4, 0}, {0, 0, 0, 0}, {2, 1, 4, 3}},
+        // Full ties end where the pivots and the hole partition put them:
+        // here the middle element is the first pivot (5 > 3 > 1) ...
+        SortCase{"TiesAfterMiddlePivot", {5, 5, 4, 4, 3, 3, 2, 2, 1, 1}, std::vector<float>(10, 0.0f),
+                 {9, 10, 7, 8, 6, 5, 4, 3, 2, 1}},
+        // ... and here a later range takes its last element (2 > 1 > 0).
+        SortCase{"TiesAfterLastElementPivot", {3, 2, 1, 0, 0, 2, 3}, std::vector<float>(7, 0.0f),
+                 {4, 5, 3, 6, 2, 7, 1}}),
     [](const auto& info) { return info.param.name; });
 
 TEST(TwoKeySort, FullTiesKeepEveryItem)
