@@ -135,7 +135,7 @@ int32_t CHzCmpnt::DeleteBySection(int32_t kind, int32_t section)
     if (section < kFirstPolySection) {
         const std::vector<int32_t> direct = numbers;
         for (std::size_t k = 0; k < block.size(); ++k)
-            if (std::find(direct.begin(), direct.end(), -block[k].section) != direct.end())
+            if (std::find(direct.begin(), direct.end(), RefNumber(block[k].section)) != direct.end())
                 numbers.push_back(ToNumber(k));
     }
     std::sort(numbers.begin(), numbers.end(), std::greater<>());
@@ -176,9 +176,9 @@ void CHzCmpnt::InsertNumber(int32_t kind, int32_t number, const HzEntity& rec)
 void CHzCmpnt::RenumberRefs(int32_t kind, Change change, int32_t at)
 {
     for (auto& e : Block(kind)) {
-        if (e.section >= 0) continue;
-        const int32_t m = -e.section;
-        if (change == Change::kInserted && m >= at) e.section = -(m + 1);
+        const int32_t m = RefNumber(e.section);
+        if (m == 0) continue;
+        if (change == Change::kInserted && m >= at && m < INT32_MAX) e.section = -(m + 1);
         if (change == Change::kRemoved && m > at) e.section = -(m - 1);
     }
 }
@@ -186,6 +186,6 @@ void CHzCmpnt::RenumberRefs(int32_t kind, Change change, int32_t at)
 int32_t CHzCmpnt::ResolvedSection(int32_t kind, int32_t section) const
 {
     if (section >= 0) return section;
-    const HzEntity* target = GetEntity(kind, -section);
+    const HzEntity* target = GetEntity(kind, RefNumber(section));
     return target != nullptr ? target->section : 0;
 }

@@ -18,6 +18,10 @@ inline constexpr int32_t kCmpntKinds = 7;
 
 inline constexpr bool IsCmpntKind(int32_t kind) { return kind >= 1 && kind <= kCmpntKinds; }
 
+// The component number n that a section id -n refers to; 0 for a section of
+// its own (and for the one negative id that has no number).
+inline constexpr int32_t RefNumber(int32_t section) { return section < 0 && section != INT32_MIN ? -section : 0; }
+
 // HzEntity: section id (> 0 a section; -n the section of component n of the
 // same kind), the two plan nodes, the grid line and the eccentricity (mm).
 struct HzEntity {

@@ -52,12 +52,12 @@ void PLASHTORAFT(const int32_t& N, const int32_t& IR)
 {
     const SlabBand* band = BandAt(N);
     if (band == nullptr) return;
-    const int32_t row = CRAFT.count + N;
     RaftRecord* raft = RaftAt(IR);
-    if (raft == nullptr || IR <= RaftCount() || CRAFT.count < 0 || row > model_limits::kRaftSections) {
+    if (raft == nullptr || IR <= RaftCount() || CRAFT.count < 0 || CRAFT.count > model_limits::kRaftSections - N) {
         Refuse();
         return;
     }
+    const int32_t row = CRAFT.count + N;
     const int32_t parent = ContainingRaft(band->x, band->y);
     raft->section = row;
     raft->nedges = 4;

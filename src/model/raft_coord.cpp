@@ -1,7 +1,6 @@
 #include "model/raft_coord.h"
 
 #include <cmath>
-#include <cstdlib>
 
 #include "host/ph.h"
 #include "model/forcallc_net.h"
@@ -34,7 +33,7 @@ float BeamOffset(const RaftEdge& edge, int32_t stored, int32_t sgn)
         const float half = static_cast<float>(theHzSecLib.FBeamRow(e->section).w) / 2.0f;
         return static_cast<float>(e->ecc) + (stored < 0 ? -half : half);
     }
-    const float size = static_cast<float>(std::abs(sgn));
+    const float size = std::fabs(static_cast<float>(sgn));
     return stored < 0 ? -size : size;
 }
 

@@ -104,6 +104,6 @@ void RAFTSIDEFBEAM(const int32_t& N, int32_t* LIST, int32_t* OFFS, int32_t& NLIS
     }
     for (int32_t j = 0; j < NLIST; ++j) {
         OFFS[j] = EdgeValue(N, grouped[static_cast<std::size_t>(j)]);
-        if (std::abs(OFFS[j]) < 0.1) STATE = 0;
+        if (std::fabs(static_cast<float>(OFFS[j])) < 0.1f) STATE = 0;
     }
 }

@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
-#include <cstdlib>
 #include <vector>
 
 #include "host/ph.h"
@@ -20,12 +19,18 @@ constexpr float kHalfPi = 1.5707964f;
 
 using TagArea = std::array<int32_t, kOutlineCapacity>;
 
-// Edge k (0-based) continues its predecessor p: same grid line, both straight
-// and equal mode-1 values.
+// Mode-1 edge values within kSameOffset of each other (taken apart as reals,
+// so that no pair of stored values can overflow).
+bool SameOffset(const RaftEdge& a, const RaftEdge& b)
+{
+    return std::fabs(static_cast<double>(a.e1) - static_cast<double>(b.e1)) <= kSameOffset;
+}
+
+// Edge k continues its predecessor p: same grid line, both straight and equal
+// mode-1 values.
 bool Continues(const RaftEdge& p, const RaftEdge& k)
 {
-    return p.line == k.line && !p.IsArc() && !k.IsArc() &&
-           std::fabs(static_cast<float>(p.e1 - k.e1)) <= kSameOffset;
+    return p.line == k.line && !p.IsArc() && !k.IsArc() && SameOffset(p, k);
 }
 
 // The first edge, counting backwards from edge 1, whose predecessor lies on
@@ -36,8 +41,7 @@ std::size_t StartEdge(const std::vector<RaftEdge>& edges)
     for (std::size_t step = 0; step < nv; ++step) {
         const std::size_t s = (nv - step) % nv;
         const RaftEdge& pred = edges[(s + nv - 1) % nv];
-        if (pred.line != edges[s].line || std::fabs(static_cast<float>(pred.e1 - edges[s].e1)) > kSameOffset)
-            return s;
+        if (pred.line != edges[s].line || !SameOffset(pred, edges[s])) return s;
     }
     return 0;
 }

@@ -99,6 +99,34 @@ protected:
         Raft(1, 1, {Net(1, 2, 1), Net(2, 3, 2), Net(3, 4, 3), Net(4, 1, 4)}, {offset, offset, offset, offset});
     }
 
+    // The rectangle with offsets 500 as raft 1 on section 1: 800 thick, its
+    // bottom at -2.0 m.
+    void RaftOnSection()
+    {
+        Rectangle(500);
+        CRAFT.count = 1;
+        CRAFT.section[0] = {800.0f, -2.0f, 0, 0.0f, 800.0f};
+    }
+    // Slab band n: 2000 wide, 1000 long, its top 100 below the raft's, 600
+    // thick, margin 100, slope 0.5, centred at (x, y).
+    static void Band(int32_t n, float x, float y)
+    {
+        CPLASH.band[n - 1] = {2000, 1000, 100, 600, 100, 0.5f, x, y, 0.0f};
+        if (CPLASH.count < n) CPLASH.count = n;
+    }
+    // The rectangle with its left side split at node 5 (0, 3000) into two
+    // edges on grid line 1 with the given offsets; the other edges 500.
+    static void SplitLeftSide(int32_t first, int32_t second)
+    {
+        Node(1, 0, 0);
+        Node(5, 0, 3000);
+        Node(2, 0, 6000);
+        Node(3, 8000, 6000);
+        Node(4, 8000, 0);
+        Raft(1, 1, {Net(1, 5, 1), Net(5, 2, 1), Net(2, 3, 2), Net(3, 4, 3), Net(4, 1, 4)},
+             {first, second, 500, 500, 500});
+    }
+
     static OutlinePoints Outline(int32_t n, int32_t mode = 1, int32_t rebuild = 1, int32_t sgn = 1)
     {
         OutlinePoints o;

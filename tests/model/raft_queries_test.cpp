@@ -12,9 +12,7 @@ protected:
     void SetUp() override
     {
         RaftFixture::SetUp();
-        Rectangle(500);
-        CRAFT.count = 1;
-        CRAFT.section[0] = {800.0f, -2.0f, 0, 0.0f, 800.0f};
+        RaftOnSection();
     }
     static void Pile(int32_t i, int32_t type, float x, float y)
     {
@@ -49,8 +47,7 @@ TEST_F(RaftQueriesTest, TopLevelAtANodePrefersSubRafts)
     RAFTUPELEVATBYNODE(9999, level);
     EXPECT_EQ(level, 0.0f);
 
-    CPLASH.band[0] = {2000, 1000, 100, 600, 100, 0.5f, 4000, 3000, 0.0f};
-    CPLASH.count = 1;
+    Band(1, 4000, 3000);
     PLASHTORAFT(1, 2);
     RAFTUPELEVATBYNODE(10, level);
     EXPECT_NEAR(level, -1.3f, 1e-5);  // the band's top: bottom -1.9 + 0.6
@@ -79,8 +76,7 @@ TEST_F(RaftQueriesTest, NodesOfRaftsAndBeamsOfRecords)
 
 TEST_F(RaftQueriesTest, SubRaftShapeCombinesWithTheParent)
 {
-    CPLASH.band[0] = {2000, 1000, 100, 600, 100, 0.5f, 4000, 3000, 0.0f};
-    CPLASH.count = 1;
+    Band(1, 4000, 3000);
     PLASHTORAFT(1, 2);
     OutlinePoints o;
     float level = 0.0f;

@@ -41,14 +41,21 @@ TEST_F(RaftPolyTest, EdgesOnOneGridLineJoinOnlyWithEqualOffsets)
     };
     for (const Case& c : cases) {
         Clear();
-        Node(1, 0, 0);
-        Node(5, 0, 3000);
-        Node(2, 0, 6000);
-        Node(3, 8000, 6000);
-        Node(4, 8000, 0);
-        Raft(1, 1, {Net(1, 5, 1), Net(5, 2, 1), Net(2, 3, 2), Net(3, 4, 3), Net(4, 1, 4)},
-             {c.first, c.second, 500, 500, 500});
+        SplitLeftSide(c.first, c.second);
         ExpectPoints(Outline(1), c.expected, c.second == c.first ? "equal" : "stepped");
+    }
+}
+
+// Edge values as far apart as the record can hold them are compared without
+// overflowing.
+TEST_F(RaftPolyTest, ExtremeEdgeValuesAreComparedSafely)
+{
+    struct Case { int32_t first, second, np; };
+    const Case cases[] = {{INT32_MIN, INT32_MAX, 5}, {INT32_MAX, INT32_MIN, 5}, {INT32_MIN, INT32_MIN, 4}};
+    for (const Case& c : cases) {
+        Clear();
+        SplitLeftSide(c.first, c.second);
+        EXPECT_EQ(Outline(1).np, c.np) << c.first << " then " << c.second;
     }
 }
 

@@ -113,6 +113,27 @@ TEST_F(RegistryTest, RemovalRenumbersReferences)
     }
 }
 
+// Section ids at the ends of the integer range name no component; moving the
+// numbers around them never overflows.
+TEST_F(RegistryTest, ExtremeSectionIdsStayDefined)
+{
+    for (const int32_t section : {5, INT32_MIN, -INT32_MAX, 7}) Add(1, section & 0xff, 300, 1, section);
+    Add(1, 5, 300, 1, 0);  // remove footing 1
+    EXPECT_EQ(Get(1, 1)[0], INT32_MIN);
+    EXPECT_EQ(Get(1, 2)[0], -(INT32_MAX - 1));
+    int32_t count = -1;
+    EXPECT_EQ(DELHZCOMPONENTDATABYLX(1, 7, count), 1);
+    EXPECT_EQ(count, 2);
+
+    CHzSecLib lib;
+    const CHzCmpnt::NodePosition position = [](int32_t node, int32_t) { return node; };
+    theHzCmpnts.AddQBeamOrdered({-INT32_MAX, 5, 6, 1, 0}, position, lib);
+    theHzCmpnts.AddQBeamOrdered({INT32_MIN, 7, 8, 1, 0}, position, lib);
+    EXPECT_EQ(theHzCmpnts.AddQBeamOrdered({1, 1, 2, 1, 0}, position, lib), 1);  // goes first
+    EXPECT_EQ(Get(6, 2)[0], -INT32_MAX);
+    EXPECT_EQ(Get(6, 3)[0], INT32_MIN);
+}
+
 TEST_F(RegistryTest, DeleteBySection)
 {
     struct Case {

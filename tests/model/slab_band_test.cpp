@@ -9,16 +9,7 @@ protected:
     void SetUp() override
     {
         RaftFixture::SetUp();
-        Rectangle(500);
-        CRAFT.count = 1;
-        CRAFT.section[0] = {800.0f, -2.0f, 0, 0.0f, 800.0f};
-    }
-    // Band n: 2000 wide, 1000 long, its top 100 below the raft's, 600 thick,
-    // margin 100, centred at (x, y).
-    static void Band(int32_t n, float x, float y)
-    {
-        CPLASH.band[n - 1] = {2000, 1000, 100, 600, 100, 0.5f, x, y, 0.0f};
-        if (CPLASH.count < n) CPLASH.count = n;
+        RaftOnSection();
     }
 };
 
@@ -56,6 +47,10 @@ TEST_F(SlabBandTest, BandInsideARaftBecomesItsSubRaft)
     EXPECT_NEAR(CRAFT.section[1].bottom, -1.9f, 1e-5);
     EXPECT_EQ(CRAFT.count, 1);
     EXPECT_EQ(CIRAFT.count, 1);
+    // Record 2, after the one raft, is band 1: its rectangle, no radii.
+    const OutlinePoints o = Outline(2);
+    ExpectPoints(o, {{3000, 2500}, {5000, 2500}, {5000, 3500}, {3000, 3500}}, "sub-raft");
+    for (int32_t k = 0; k < o.np; ++k) EXPECT_EQ(o.s[k], 0.0f);
 }
 
 TEST_F(SlabBandTest, ParentKeepsAnEarlierLink)
@@ -87,6 +82,7 @@ TEST_F(SlabBandTest, BandsThatDoNotFitAreRefused)
         {"over a raft", 1, 1, 1},
         {"past CRAFT's rows", 1, 2, 51},
         {"section count negative", 1, 2, -5},
+        {"section count at the integer limit", 1, 2, INT32_MAX},
     };
     for (const Case& c : cases) {
         SetUp();
