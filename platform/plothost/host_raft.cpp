@@ -11,8 +11,10 @@
 //    x1, y1, x2, y2 of the member's line from its end 1 to its end 2, the
 //    offset d, an arc flag (0 straight, 1 arc), and the arc centre xc, yc.  A
 //    straight edge is moved by d to the left of its direction; an arc keeps
-//    its centre and takes the radius |end 1 - centre| + d.  The units digit of
-//    code names the end of edge 1 at the joint, the tens digit that of edge 2.
+//    its centre and takes the radius |end 1 - centre| + d; sides that are
+//    already offset (the component outlines) come with d = 0.  The units
+//    digit of code names the end of edge 1 at the joint, the tens digit that
+//    of edge 2.
 //    corner = the two moved end points of edge 1 (x1, y1, x2, y2), where the
 //    end at the joint is replaced by the meeting point of the two moved edges
 //    (the intersection nearest that end); flag = 0.  When the moved edges do

@@ -13,6 +13,9 @@ struct FootingAtNode {
     float angle;    // degrees, added to the column's angle
 };
 static_assert(sizeof(FootingAtNode) == 16);
+static_assert(offsetof(FootingAtNode, dx) == 4);
+static_assert(offsetof(FootingAtNode, dy) == 8);
+static_assert(offsetof(FootingAtNode, angle) == 12);
 
 struct FootingType {
     int32_t kind;      // kind code 0..7
@@ -26,9 +29,13 @@ struct FootingType {
     int32_t top_dx, top_dy;  // offset of the top step from the base (mm)
 };
 static_assert(sizeof(FootingType) == 92);
+static_assert(offsetof(FootingType, a) == 4);
+static_assert(offsetof(FootingType, b) == 24);
+static_assert(offsetof(FootingType, h) == 44);
 static_assert(offsetof(FootingType, nsteps) == 64);
 static_assert(offsetof(FootingType, base) == 72);
 static_assert(offsetof(FootingType, top_dx) == 84);
+static_assert(offsetof(FootingType, top_dy) == 88);
 
 struct CDJLAYOUT_t {
     int32_t item17;
@@ -43,6 +50,7 @@ struct CDJLAYOUT_t {
     char tj_name[model_limits::kTjNames][model_limits::kNameLen];       // name i at tj_name[i - 1]
     char type_name[model_limits::kFootingTypes][model_limits::kNameLen];  // name k at type_name[k - 1]
 };
+static_assert(offsetof(CDJLAYOUT_t, item17) == 0);
 static_assert(offsetof(CDJLAYOUT_t, node) == 4);
 static_assert(offsetof(CDJLAYOUT_t, ntj) == 0x1F414);
 static_assert(offsetof(CDJLAYOUT_t, type) + 92 * 1 == 128124);

@@ -21,6 +21,7 @@ struct CJAN_t {
     int32_t nstoreys;                              // storeys of the last member-force file read
 };
 static_assert(sizeof(CJAN_t) == 84032);
+static_assert(offsetof(CJAN_t, narc) == 0);
 static_assert(offsetof(CJAN_t, arc) == 4);
 static_assert(offsetof(CJAN_t, index) == 64004);
 static_assert(offsetof(CJAN_t, nindex) == 84004);

@@ -18,6 +18,7 @@ struct SlabBand {
     float angle;        // degrees
 };
 static_assert(sizeof(SlabBand) == 36);
+static_assert(offsetof(SlabBand, width) == 0);
 static_assert(offsetof(SlabBand, length) == 4);
 static_assert(offsetof(SlabBand, depth) == 8);
 static_assert(offsetof(SlabBand, thickness) == 12);
@@ -32,6 +33,7 @@ struct CPLASH_t {
     int32_t count;
 };
 static_assert(sizeof(CPLASH_t) == 1804);
+static_assert(offsetof(CPLASH_t, band) == 0);
 static_assert(offsetof(CPLASH_t, count) == 0x708);
 
 extern "C" CPLASH_t CPLASH;

@@ -14,6 +14,7 @@ struct RaftSection {
     float edge_thickness;  // thickness at the raft's outer edge, mm
 };
 static_assert(sizeof(RaftSection) == 20);
+static_assert(offsetof(RaftSection, thickness) == 0);
 static_assert(offsetof(RaftSection, bottom) == 4);
 static_assert(offsetof(RaftSection, value3) == 8);
 static_assert(offsetof(RaftSection, value4) == 12);

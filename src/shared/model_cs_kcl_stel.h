@@ -12,6 +12,7 @@ struct CS_KCL_STEL_t {
     int32_t count;                                       // entries in use
     int32_t value[model_limits::kColumns];               // V(j) at value[j - 1]
 };
+static_assert(offsetof(CS_KCL_STEL_t, entry) == 0);
 static_assert(offsetof(CS_KCL_STEL_t, count) == 0x1900);
 static_assert(offsetof(CS_KCL_STEL_t, value) == 0x1904);
 static_assert(sizeof(CS_KCL_STEL_t) == 0x1904 + 4 * model_limits::kColumns);
