@@ -2,6 +2,8 @@
 // make and the working values they leave.
 #include <gtest/gtest.h>
 
+#include <dlfcn.h>
+
 #include <cstdint>
 #include <cstring>
 #include <limits>
@@ -198,6 +200,13 @@ TEST_F(Dispatch, DrawCallsHandTheirNumberToDrwsr)
     DRAWPILEXT(0);
     DRAWPILEXT(100);
     EXPECT_TRUE(host.calls.empty());
+}
+
+TEST(EntryPoints, ExportedUnderTheirPlainNames)
+{
+    for (const char* name : {"INITPILECTXT", "INITPILECTXT_TEXT", "GETPILEXTNUM", "GETCTXTNUM", "DRAWCTXT",
+                             "DRAWPILEXT", "DRWSR", "MYTEST", "FILESIZE", "NULLSUB7"})
+        EXPECT_NE(dlsym(RTLD_DEFAULT, name), nullptr) << name;
 }
 
 TEST(DrawingFileName, SheetOneInAFortyCharacterField)

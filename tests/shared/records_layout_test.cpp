@@ -2,6 +2,8 @@
 // and the checked table access.
 #include <gtest/gtest.h>
 
+#include <dlfcn.h>
+
 #include <cstddef>
 #include <cstring>
 
@@ -44,6 +46,12 @@ TEST(RecordsLayout, CapColumnsRunCapRowFastest)
     EXPECT_EQ(byte_offset(&CCTCOL, CCTCOL.column(2, 1)), 4 * 99 + 32);
     EXPECT_EQ(byte_offset(&CCTCOL, CCTCOL.column(1, 2)), 4 * 99 + 32 * 99);
     EXPECT_EQ(byte_offset(&CCTCOL, CCTCOL.column(99, 10)), 4 * 99 + 32 * (98 + 9 * 99));
+}
+
+TEST(RecordsLayout, HostReadsRecordsUnderTheirNames)
+{
+    EXPECT_EQ(dlsym(RTLD_DEFAULT, "CKFDAT"), static_cast<void*>(&CKFDAT));
+    EXPECT_EQ(dlsym(RTLD_DEFAULT, "CPROJECT"), static_cast<void*>(&CPROJECT));
 }
 
 TEST(RecordsLayout, RecordsAreZeroWhenLoaded)
