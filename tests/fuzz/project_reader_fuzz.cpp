@@ -15,6 +15,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     const bool read = kfproject::load_project_text(
         std::string_view(reinterpret_cast<const char*>(data), size), "fuzz.json", message);
     if (read != message.empty()) std::abort();
-    if (!read && (CDAIS.count != 0 || CIDAIS.count != 0 || CXY_RV_FDT.count != 0)) std::abort();
+    const bool any_filled = CPILE.count != 0 || CTYPEPILE.count != 0 || CIDAIS.count != 0 || CDAIS.count != 0 ||
+                            CXY_RV_FDT.count != 0 || CRVGJ.count != 0 || CRVGJBZ.count != 0 ||
+                            CPAPERPARA.scale != 0.0f || CDLQL.ground_beam_kinds != 0 || CDLQL.ring_beam_kinds != 0;
+    if (!read && any_filled) std::abort();
     return 0;
 }
