@@ -11,6 +11,9 @@
 // fit, the sort stops with OK = 0 and the arrays partly sorted (IORD and IRANK
 // still describe the permutation made).  OK = 1 on success.  N < 2 returns at
 // once with IORD and IRANK the identity and OK untouched.
+//
+// SORT_I compares its keys as REALs but moves them as integers, so keys
+// beyond the 24 bits a REAL holds come back unchanged.
 #pragma once
 
 #include <cstdint>
