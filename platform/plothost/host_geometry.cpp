@@ -20,6 +20,18 @@ std::span<T> first(T* a, int32_t n)
     return a == nullptr || n <= 0 ? std::span<T>{} : std::span<T>(a, static_cast<std::size_t>(n));
 }
 
+// The count of `hits`; its points replace the caller's two points when there
+// are any.
+int32_t hand_back(const svc::CircleHits& hits, float& x1, float& y1, float& x2, float& y2)
+{
+    if (hits.count < 0) return hits.count;
+    x1 = f(hits.p1.x);
+    y1 = f(hits.p1.y);
+    x2 = f(hits.p2.x);
+    y2 = f(hits.p2.y);
+    return hits.count;
+}
+
 }  // namespace
 
 void PlotHost::ANGLE(float& angle, const float& x1, const float& y1, const float& x2, const float& y2)
@@ -61,26 +73,14 @@ void PlotHost::LINEINTERSECT(const float& x1, const float& y1, const float& x2, 
 void PlotHost::ARCLINEX(const float& xc, const float& yc, const float& r, const float& /*a1*/, const float& /*a2*/,
                         float& x1, float& y1, float& x2, float& y2, const float& tol, int32_t& count)
 {
-    const svc::CircleHits hits = svc::circle_line(pt(xc, yc), r, pt(x1, y1), pt(x2, y2), tol);
-    count = hits.count;
-    if (hits.count < 0) return;
-    x1 = f(hits.p1.x);
-    y1 = f(hits.p1.y);
-    x2 = f(hits.p2.x);
-    y2 = f(hits.p2.y);
+    count = hand_back(svc::circle_line(pt(xc, yc), r, pt(x1, y1), pt(x2, y2), tol), x1, y1, x2, y2);
 }
 
 void PlotHost::ARCARCX(float& x1, float& y1, const float& r1, const float& /*a1*/, const float& /*a2*/, float& x2,
                        float& y2, const float& r2, const float& /*b1*/, const float& /*b2*/, const float& tol,
                        int32_t& code)
 {
-    const svc::CircleHits hits = svc::circle_circle(pt(x1, y1), r1, pt(x2, y2), r2, tol);
-    code = hits.count;
-    if (hits.count < 0) return;
-    x1 = f(hits.p1.x);
-    y1 = f(hits.p1.y);
-    x2 = f(hits.p2.x);
-    y2 = f(hits.p2.y);
+    code = hand_back(svc::circle_circle(pt(x1, y1), r1, pt(x2, y2), r2, tol), x1, y1, x2, y2);
 }
 
 void PlotHost::FOOTPOINT(float& dist, float& x1, float& y1, const float& x2, const float& y2, const float& px,

@@ -3,6 +3,7 @@
 #include <array>
 #include <cstring>
 #include <string_view>
+#include <vector>
 
 #include "host/ph.h"
 #include "plothost/draw_fixture.h"
@@ -45,7 +46,16 @@ int count(const std::string& s, const std::string& what)
     return n;
 }
 
-using DrawFileTest = DrawTest;
+class DrawFileTest : public DrawTest {
+protected:
+    // The names of the files written so far, in order.
+    std::vector<std::string> file_names()
+    {
+        std::vector<std::string> names;
+        for (const auto& file : host_.canvas().files_written()) names.push_back(file.filename().string());
+        return names;
+    }
+};
 
 TEST_F(DrawFileTest, SmallDrawingBecomesAnSvgFittedToItsExtent)
 {
@@ -152,10 +162,7 @@ TEST_F(DrawFileTest, StartingADrawingFinishesTheOpenOne)
     open_on_unit("SECOND.T");
     EXPECT_EQ(host_.canvas().primitive_count(), 0u);
     PH_CLOSEFILE(kUnit);
-    const auto& files = host_.canvas().files_written();
-    ASSERT_EQ(files.size(), 2u);
-    EXPECT_EQ(files[0].filename(), "FIRST.svg");
-    EXPECT_EQ(files[1].filename(), "SECOND.svg");
+    EXPECT_EQ(file_names(), (std::vector<std::string>{"FIRST.svg", "SECOND.svg"}));
 }
 
 TEST_F(DrawFileTest, PrimitivesWithNoDrawingOpenGoNowhere)
@@ -198,10 +205,7 @@ TEST_F(DrawFileTest, TheProgramCanNameTheNextDrawing)
     PH_CLOSEFILE(kUnit);
     open_on_unit("GRID01.T");
     PH_CLOSEFILE(kUnit);
-    const auto& files = host_.canvas().files_written();
-    ASSERT_EQ(files.size(), 2u);
-    EXPECT_EQ(files[0].filename(), "cap-ZCT-2.svg");
-    EXPECT_EQ(files[1].filename(), "GRID01.svg");
+    EXPECT_EQ(file_names(), (std::vector<std::string>{"cap-ZCT-2.svg", "GRID01.svg"}));
 }
 
 TEST_F(DrawFileTest, OpenFileTakesTheGivenLengthOfTheName)

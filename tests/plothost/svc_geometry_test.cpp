@@ -93,6 +93,14 @@ struct CircleCase {
     Point p1, p2;
 };
 
+void expect_hits(const svc::CircleHits& h, const CircleCase& c)
+{
+    EXPECT_EQ(h.count, c.count);
+    if (c.count < 0) return;
+    expect_point(h.p1, c.p1.x, c.p1.y);
+    expect_point(h.p2, c.p2.x, c.p2.y);
+}
+
 TEST(SvcGeometry, CircleLineTable)
 {
     const CircleCase cases[] = {
@@ -106,11 +114,7 @@ TEST(SvcGeometry, CircleLineTable)
     };
     for (const CircleCase& c : cases) {
         SCOPED_TRACE(c.name);
-        const svc::CircleHits h = svc::circle_line(c.c1, c.r1, c.c2_or_l1, c.l2, c.tol);
-        EXPECT_EQ(h.count, c.count);
-        if (c.count < 0) continue;
-        expect_point(h.p1, c.p1.x, c.p1.y);
-        expect_point(h.p2, c.p2.x, c.p2.y);
+        expect_hits(svc::circle_line(c.c1, c.r1, c.c2_or_l1, c.l2, c.tol), c);
     }
 }
 
@@ -128,11 +132,7 @@ TEST(SvcGeometry, CircleCircleTable)
     };
     for (const CircleCase& c : cases) {
         SCOPED_TRACE(c.name);
-        const svc::CircleHits h = svc::circle_circle(c.c1, c.r1, c.c2_or_l1, c.r2, c.tol);
-        EXPECT_EQ(h.count, c.count);
-        if (c.count < 0) continue;
-        expect_point(h.p1, c.p1.x, c.p1.y);
-        expect_point(h.p2, c.p2.x, c.p2.y);
+        expect_hits(svc::circle_circle(c.c1, c.r1, c.c2_or_l1, c.r2, c.tol), c);
     }
 }
 
