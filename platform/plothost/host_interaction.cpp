@@ -51,7 +51,7 @@ int32_t key_of(const Answer& a) { return a.kind == AnswerKind::Key ? rounded(a.n
 void PlotHost::GETPOINT(const int32_t& /*zero*/, const float& /*xref*/, const float& /*yref*/, float& x, float& y,
                         int32_t& key)
 {
-    const Answer a = script().take({AnswerKind::Point, AnswerKind::Key});
+    const Answer a = script().take_input({AnswerKind::Point, AnswerKind::Key});
     if (a.kind != AnswerKind::Point) {
         key = key_of(a);
         return;
@@ -100,7 +100,7 @@ void PlotHost::ASKYN(const char* question, int question_len, char* answer, int a
 void PlotHost::ASKREAL(const char* prompt, int prompt_len, const int32_t& /*n*/, float& value, int32_t& key)
 {
     note("ASKREAL " + shown(prompt, prompt_len));
-    const Answer a = script().take({AnswerKind::Real});
+    const Answer a = script().take_input({AnswerKind::Real});
     if (a.kind != AnswerKind::Real) {
         key = kEscKey;
         return;
@@ -112,7 +112,7 @@ void PlotHost::ASKREAL(const char* prompt, int prompt_len, const int32_t& /*n*/,
 void PlotHost::SCRINPUT(const int32_t& /*row*/, const int32_t& /*col*/, const int32_t& /*n*/, float& value,
                         const int32_t& /*attr*/, int32_t& key)
 {
-    const Answer a = script().take({AnswerKind::Real, AnswerKind::Key});
+    const Answer a = script().take_input({AnswerKind::Real, AnswerKind::Key});
     if (a.kind != AnswerKind::Real) {
         key = key_of(a);
         return;
@@ -127,7 +127,7 @@ void PlotHost::MENU(const int32_t& n, const char* items, int item_len, int32_t& 
     if (items != nullptr && item_len > 0)
         for (int32_t k = 0; k < std::min(n, kMaxListed); ++k) listed += (k == 0 ? " " : " | ") + shown_item(items, item_len, k);
     note(listed);
-    const Answer a = script().take({AnswerKind::Menu});
+    const Answer a = script().take_input({AnswerKind::Menu});
     const int32_t k = a.kind == AnswerKind::Menu ? rounded(a.numbers[0]) : 0;
     if (k < 1 || k > n) {
         script().count_as_escape();

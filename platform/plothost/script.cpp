@@ -95,6 +95,12 @@ Answer Script::take(std::initializer_list<AnswerKind> wanted)
     } else {
         answer.spent = true;
     }
+    return answer;
+}
+
+Answer Script::take_input(std::initializer_list<AnswerKind> wanted)
+{
+    Answer answer = take(wanted);
     escaped_ = answer.kind == AnswerKind::Esc;
     return answer;
 }

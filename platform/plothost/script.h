@@ -46,9 +46,13 @@ public:
     // Takes the next answer for an operation that accepts the given kinds:
     // that answer, or an Esc when it is of another kind, malformed or missing.
     Answer take(std::initializer_list<AnswerKind> wanted);
-    // Whether the last answer taken was an Esc (or counted as one).
+    // The same for a pick, a menu or a number input, the answers that
+    // PH_ESCPRESSED reports on.
+    Answer take_input(std::initializer_list<AnswerKind> wanted);
+    // Whether the last pick, menu or number input was an Esc (or counted as
+    // one).
     bool escaped() const { return escaped_; }
-    // Makes the answer just taken count as an Esc (a menu item out of range).
+    // Makes the input just taken count as an Esc (a menu item out of range).
     void count_as_escape() { escaped_ = true; }
 
 private:

@@ -205,6 +205,34 @@ TEST_F(SvcScriptHost, AnAnswerOfTheWrongKindCountsAsEscAndIsUsedUp)
     EXPECT_TRUE(host.script().spent());
 }
 
+TEST_F(SvcScriptHost, EscPressedTellsOfTheLastPickMenuOrNumber)
+{
+    answers({"esc", "ok", "key 13", "yes", "point 1 1", "values 1", "esc", "esc", "point 2 2", "menu 1"});
+    float value = 0;
+    int32_t key = 0;
+    host.ASKREAL("v", 1, 1, value, key);
+    int32_t kind = 1;
+    host.MSGBOX("x", 1, kind);
+    host.WAITKEY();
+    char answer[4];
+    int32_t n = 0;
+    host.ASKYN("q", 1, answer, 4, n, key);
+    EXPECT_EQ(host.ESCPRESSED(), 1) << "a box, a key and a question leave the number input's Esc";
+
+    float x = 0, y = 0;
+    host.GETPOINT(0, 0, 0, x, y, key);
+    float values[1] = {0};
+    host.PARAMSCREEN(1, 1, 10, 1, 1, 1, 80, std::string(80, ' ').data(), 80, values, key);
+    host.CURSORPOS(x, y);  // an Esc, but the cursor position is not a pick
+    EXPECT_EQ(host.ESCPRESSED(), 0);
+
+    host.MENU(3, kMenuItems, 9, n, key);
+    host.CURSORPOS(x, y);
+    EXPECT_EQ(host.ESCPRESSED(), 1);
+    host.MENU(3, kMenuItems, 9, n, key);
+    EXPECT_EQ(host.ESCPRESSED(), 0);
+}
+
 TEST_F(SvcScriptHost, YesAndNoAnswers)
 {
     answers({"yes", "no"});
