@@ -162,6 +162,54 @@ TEST_F(DrawnTest, DimensionDrawsItsLinesAndText)
     EXPECT_EQ(host_.canvas().primitive_count(), 11u);
 }
 
+TEST_F(DrawnTest, TextsAreAlignedAndTurnedAboutTheirPoint)
+{
+    // A square 0..1000 at scale 10 (100 mm) and a text 10 mm high at its
+    // lower left corner: how far the page grows to the left and downwards
+    // shows where the text went.
+    struct Case {
+        int32_t halign, valign;
+        float angle;
+        double left_min, left_max;  // paper mm
+        double down_min, down_max;
+    };
+    const Case cases[] = {
+        {1, 1, 0, 0, 0.1, 0, 0.1},   // starts at the point, on its base line
+        {3, 1, 0, 8, 20, 0, 0.1},    // ends at the point
+        {1, 3, 0, 0, 0.1, 9, 11},    // hangs from the point
+        {1, 2, 0, 0, 0.1, 4, 6},     // middle at the point
+        {1, 1, 90, 5, 10, 0, 0.1},   // runs upwards, its letters to the left
+    };
+    std::vector<double> lefts;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.halign * 10 + c.valign);
+        PH_OPENDRAW("ALIGN", 5, 6);
+        PH_SETWINDOW(100.0f, 100.0f, 1, 10.0f);
+        PH_RECT(0.0f, 0.0f, 1000.0f, 1000.0f, 0);
+        PH_TEXT(2, "HH", 2, 0.0f, 0.0f, 70.0f, 100.0f, c.halign, c.valign, c.angle);
+        PH_CLOSEDRAW();
+        const auto page = svg_page(read(host_.canvas().files_written().back()));
+        ASSERT_TRUE(page);
+        // The square with its line width (0.18 mm) and the margins.
+        const double left = page->width - 120.18;
+        const double down = page->height - 120.18;
+        EXPECT_GE(left, c.left_min);
+        EXPECT_LE(left, c.left_max);
+        EXPECT_GE(down, c.down_min);
+        EXPECT_LE(down, c.down_max);
+        lefts.push_back(left);
+    }
+    // Centred: half of the right-aligned text lies left of the point.
+    PH_OPENDRAW("ALIGN", 5, 6);
+    PH_SETWINDOW(100.0f, 100.0f, 1, 10.0f);
+    PH_RECT(0.0f, 0.0f, 1000.0f, 1000.0f, 0);
+    PH_TEXT(2, "HH", 2, 0.0f, 0.0f, 70.0f, 100.0f, 2, 1, 0.0f);
+    PH_CLOSEDRAW();
+    const auto page = svg_page(read(host_.canvas().files_written().back()));
+    ASSERT_TRUE(page);
+    EXPECT_NEAR(page->width - 120.18, lefts[1] / 2, 0.5);
+}
+
 TEST_F(DrawnTest, ArcsRunCounterClockwise)
 {
     // From 350 to 10 degrees is the short way round through 0.
