@@ -152,15 +152,19 @@ TEST_P(PromptSplit, LongPromptsGoOverTwoLines)
     const int top = c.split ? 30 : 34;
     const auto& calls = host.calls;
     EXPECT_EQ(calls.front().args, (std::vector<LoggedArg>{top, 42LL, 7LL, c.width, 0LL}));
+    EXPECT_EQ(calls.back().args, (std::vector<LoggedArg>{top, 42LL, 7LL, c.width, 1LL}));  // restore
     EXPECT_EQ(calls[2].i(0), top + 1);
     EXPECT_EQ(calls[2].i(3), c.width);
     const auto texts = host.of("SCRTEXT");
     const LoggedCall& prompt = texts.back();
     EXPECT_EQ(prompt.i(0), c.prompt_chars);
+    EXPECT_EQ(prompt.i(3), 19);
     if (c.split) {
         EXPECT_EQ(texts[0].i(0), c.first_chars);
         EXPECT_EQ(shown(texts[0]), text.substr(0, 56));
         EXPECT_EQ(texts[0].i(3), 17);
+        EXPECT_EQ(texts[0].i(4), 10);
+        EXPECT_EQ(texts[0].i(5), 271);
         const std::string rest = text.substr(56, c.n - 56);
         EXPECT_EQ(shown(prompt), rest + (c.flag ? " < 3>:" : ":"));
     }
