@@ -214,6 +214,23 @@ INSTANTIATE_TEST_SUITE_P(
                       LoggedTextCase{"A\xD7", "A" + kReplacement},                 // lead byte at the end
                       LoggedTextCase{"", ""}));
 
+TEST(LoggedTexts, AnOutTextWithoutItsLengthIsNotRead)
+{
+    // INT2STR's host entry has no text length: the count after the text is
+    // an out-argument, whatever it holds on entry.
+    constexpr int kSize = 4;
+    const auto text = std::make_unique<char[]>(kSize);
+    std::fill_n(text.get(), kSize, 'Q');
+    int32_t nchar = 1 << 20;
+    RecordingHost rec;
+    ScopedHost installed(&rec);
+    PH_INT2STR(7, text.get(), kSize, nchar);
+    ASSERT_EQ(rec.names(), std::vector<std::string>{"INT2STR"});
+    EXPECT_EQ(rec.calls[0].i(0), 7);
+    EXPECT_EQ(rec.calls[0].text(1), "");
+    EXPECT_EQ(rec.calls[0].i(2), 1 << 20);
+}
+
 // A host that keeps the raw values SETMODULE and INT2STR receive.
 class ArgumentProbe : public RecordingHost {
 public:

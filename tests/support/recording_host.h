@@ -14,13 +14,13 @@
 #include "host/host_ops.h"
 #include "plothost/gbk.h"
 
-// One argument as logged: an integer, a real, a text (decoded from GBK, cut at
-// its length or its NUL), or an input array of reals or integers read with the
-// count that precedes it.
 // A UTF-8 literal (u8"...") as a std::string, for comparing logged texts:
 // plain literals in tests are GBK.
 inline std::string utf8(const char8_t* s) { return reinterpret_cast<const char*>(s); }
 
+// One argument as logged: an integer, a real, a text (decoded from GBK, cut at
+// its length or its NUL), or an input array of reals or integers read with the
+// count that precedes it.
 using LoggedArg = std::variant<long long, double, std::string, std::vector<double>>;
 
 struct LoggedCall {
@@ -48,7 +48,7 @@ public:
 #define HOST_OP(RET, NAME, PARAMS, ARGS)                              \
     RET NAME PARAMS override                                          \
     {                                                                 \
-        log(#NAME, std::forward_as_tuple ARGS);                       \
+        log<void PARAMS>(#NAME, std::forward_as_tuple ARGS);          \
         if (inner_ == nullptr) return RET();                          \
         return inner_->NAME ARGS;                                     \
     }
@@ -56,29 +56,41 @@ public:
 #undef HOST_OP
 
 private:
-    template <class Tuple>
+    template <class... P>
+    struct Params {};
+    template <class... P>
+    static Params<P...> params_of(void (*)(P...));
+
+    // Logs the arguments ARGS of an operation of function type SIGNATURE: the
+    // parameter types, not the arguments, tell a text's length (an int by
+    // value) from an out-argument that follows a text.
+    template <class Signature, class Tuple>
     void log(const char* op, const Tuple& args)
     {
         LoggedCall call{op, {}};
-        collect<0>(call.args, args);
+        collect<0>(call.args, args, decltype(params_of(static_cast<Signature*>(nullptr))){});
         calls.push_back(std::move(call));
     }
 
     // Largest array logged; a larger count is logged without its array.
     static constexpr long long kMaxLogged = 100000;
 
-    template <std::size_t I, class Tuple>
-    static void collect(std::vector<LoggedArg>& out, const Tuple& t)
+    template <std::size_t I, class Tuple, class... P>
+    static void collect(std::vector<LoggedArg>& out, const Tuple& t, Params<P...> params)
     {
         if constexpr (I < std::tuple_size_v<Tuple>) {
             using E = std::tuple_element_t<I, Tuple>;
             using T = std::remove_cvref_t<E>;
             if constexpr (std::is_pointer_v<T> &&
                           std::is_same_v<std::remove_cv_t<std::remove_pointer_t<T>>, char>) {
-                // A text: its length follows it, and is logged after it.
-                const char* s = std::get<I>(t);
-                const int len = std::get<I + 1>(t);
-                out.emplace_back(gbk_to_utf8(s, len > 0 ? static_cast<std::size_t>(len) : 0));
+                // A text with its length after it (logged after it), or an
+                // out-text without one, logged empty.
+                std::string text;
+                if constexpr (length_follows<I, P...>()) {
+                    const int len = std::get<I + 1>(t);
+                    text = gbk_to_utf8(std::get<I>(t), len > 0 ? static_cast<std::size_t>(len) : 0);
+                }
+                out.push_back(std::move(text));
             } else if constexpr (std::is_pointer_v<T>) {
                 out.emplace_back(input_array<I>(t));
             } else if constexpr (std::is_integral_v<T>) {
@@ -86,8 +98,18 @@ private:
             } else if constexpr (std::is_floating_point_v<T>) {
                 out.emplace_back(static_cast<double>(std::get<I>(t)));
             }
-            collect<I + 1>(out, t);
+            collect<I + 1>(out, t, params);
         }
+    }
+
+    // Whether the parameter after position I is a text length (an int by value).
+    template <std::size_t I, class... P>
+    static constexpr bool length_follows()
+    {
+        if constexpr (I + 1 < sizeof...(P))
+            return std::is_same_v<std::tuple_element_t<I + 1, std::tuple<P...>>, int>;
+        else
+            return false;
     }
 
     // An array the host only reads, right after its count, is logged in full;
