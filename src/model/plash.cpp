@@ -1,27 +1,18 @@
 #include "model/plash.h"
 
 #include <algorithm>
-#include <array>
 #include <cstring>
 
 #include "host/ph.h"
-#include "model/raft_records.h"
-#include "model/raftpoly.h"
+#include "model/raft_outline.h"
 
 namespace {
 
 // The first raft whose mode-1 outline contains the point, 0 when none does.
 int32_t ContainingRaft(float x, float y)
 {
-    std::array<float, kOutlineCapacity> xs{}, ys{}, ss{};
-    for (int32_t r = 1; r <= RaftCount(); ++r) {
-        int32_t np = 0;
-        RAFTPOLY(r, np, xs.data(), ys.data(), ss.data(), 1, 1);
-        if (np < 3) continue;
-        int32_t inside = 0;
-        PH_PTINPOLY(np, xs.data(), ys.data(), x, y, inside);
-        if (inside == 1) return r;
-    }
+    for (int32_t r = 1; r <= RaftCount(); ++r)
+        if (Contains(RaftOutline(r), {x, y})) return r;
     return 0;
 }
 

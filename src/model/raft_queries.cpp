@@ -7,35 +7,11 @@
 #include "host/kf_records.h"
 #include "host/ph.h"
 #include "model/forcallc_net.h"
-#include "model/raft_records.h"
-#include "model/raftpoly.h"
+#include "model/raft_outline.h"
 #include "model/stores.h"
 #include "shared/model_cifbeam.h"
 
 namespace {
-
-struct Outline {
-    int32_t np = 0;
-    std::array<float, kOutlineCapacity> x{}, y{}, s{};
-
-    bool Usable() const { return np >= 3; }
-};
-
-// The mode-1 outline of raft (or band) n as the queries use it.
-Outline RaftOutline(int32_t n)
-{
-    Outline o;
-    RAFTPOLY(n, o.np, o.x.data(), o.y.data(), o.s.data(), 1, 1);
-    return o;
-}
-
-bool Contains(const Outline& o, PlanPoint p)
-{
-    if (!o.Usable()) return false;
-    int32_t inside = 0;
-    PH_PTINPOLY(o.np, o.x.data(), o.y.data(), p.x, p.y, inside);
-    return inside == 1;
-}
 
 // Raft records in use: the rafts and the slab bands turned into sub-rafts.
 int32_t RecordCount() { return std::min(RaftCount() + BandCount(), model_limits::kRafts); }

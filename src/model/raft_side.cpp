@@ -1,15 +1,13 @@
 #include "model/raft_side.h"
 
 #include <algorithm>
-#include <array>
 #include <cmath>
 #include <vector>
 
 #include "host/kf_records.h"
 #include "host/ph.h"
 #include "model/forcallc_net.h"
-#include "model/raft_records.h"
-#include "model/raftpoly.h"
+#include "model/raft_outline.h"
 #include "model/stores.h"
 #include "shared/model_cifbeam.h"
 #include "shared/model_cislabband.h"
@@ -19,18 +17,6 @@ namespace {
 struct Member {
     int32_t id, node1, node2;
 };
-
-struct Outline {
-    int32_t np = 0;
-    std::array<float, kOutlineCapacity> x{}, y{}, s{};
-};
-
-bool Inside(const Outline& o, PlanPoint p)
-{
-    int32_t inside = 0;
-    PH_PTINPOLY(o.np, o.x.data(), o.y.data(), p.x, p.y, inside);
-    return inside == 1;
-}
 
 // Appends the components of a kind that lie in the outline (ends and mid point).
 void Collect(const Outline& o, int32_t kind, int32_t placed, int32_t sign, std::vector<Member>& members)
@@ -42,7 +28,7 @@ void Collect(const Outline& o, int32_t kind, int32_t placed, int32_t sign, std::
         const auto p2 = NodeAt(e.node2);
         if (!p1 || !p2) continue;
         const PlanPoint mid{(p1->x + p2->x) / 2.0f, (p1->y + p2->y) / 2.0f};
-        if (Inside(o, *p1) && Inside(o, *p2) && Inside(o, mid)) members.push_back({sign * n, e.node1, e.node2});
+        if (Contains(o, *p1) && Contains(o, *p2) && Contains(o, mid)) members.push_back({sign * n, e.node1, e.node2});
     }
 }
 
@@ -89,9 +75,8 @@ void RAFTSIDEFBEAM(const int32_t& N, int32_t* LIST, int32_t* OFFS, int32_t& NLIS
     NLIST = 0;
     STATE = 1;
     std::fill(LIST, LIST + RaftEdgeCount(N), 0);
-    Outline o;
-    RAFTPOLY(N, o.np, o.x.data(), o.y.data(), o.s.data(), 1, 1);
-    if (o.np < 3) return;
+    const Outline o = RaftOutline(N);
+    if (!o.Usable()) return;
     std::vector<Member> members;
     Collect(o, kKindFBeam, CIFBEAM.count, 1, members);
     Collect(o, kKindSlabBand, CISLABBAND.count, -1, members);
