@@ -1,6 +1,8 @@
 #include "plothost/host_fields.h"
+#include "plothost/services.h"
 
 #include <algorithm>
+#include <climits>
 #include <cstring>
 
 std::size_t used_length(int32_t count, int field_len)
@@ -11,13 +13,8 @@ std::size_t used_length(int32_t count, int field_len)
 
 std::string field_text(const char* text, std::size_t len)
 {
-    if (text == nullptr) return {};
-    const void* nul = std::memchr(text, '\0', len);
-    if (nul != nullptr) len = static_cast<std::size_t>(static_cast<const char*>(nul) - text);
-    std::string value(text, len);
-    const std::size_t last = value.find_last_not_of(' ');
-    value.erase(last == std::string::npos ? 0 : last + 1);
-    return value;
+    const int n = svc::trimmed_length(text, static_cast<int>(std::min<std::size_t>(len, INT_MAX)));
+    return n > 0 ? std::string(text, static_cast<std::size_t>(n)) : std::string();
 }
 
 int32_t write_field(std::string_view value, char* field, int field_len)

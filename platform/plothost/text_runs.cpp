@@ -1,9 +1,12 @@
 #include "plothost/text_runs.h"
 
-#include <cstring>
+#include <algorithm>
+#include <climits>
 #include <string>
+#include <string_view>
 
 #include "plothost/gbk.h"
+#include "plothost/services.h"
 
 namespace {
 
@@ -26,22 +29,20 @@ void flush(std::string& bytes, std::vector<TextRun>& runs)
 std::vector<TextRun> split_text(const char* text, std::size_t len, TextKind kind)
 {
     std::vector<TextRun> runs;
-    if (text == nullptr) return runs;
-    const void* nul = std::memchr(text, '\0', len);
-    if (nul != nullptr) len = static_cast<std::size_t>(static_cast<const char*>(nul) - text);
+    const std::string_view t = svc::text_view(text, static_cast<int>(std::min<std::size_t>(len, INT_MAX)));
 
     std::string bytes;
-    for (std::size_t i = 0; i < len; ++i) {
-        const auto b = static_cast<unsigned char>(text[i]);
-        const bool has_next = i + 1 < len;
-        const bool trail_follows = has_next && is_gbk_trail(static_cast<unsigned char>(text[i + 1]));
+    for (std::size_t i = 0; i < t.size(); ++i) {
+        const auto b = static_cast<unsigned char>(t[i]);
+        const bool has_next = i + 1 < t.size();
+        const bool trail_follows = has_next && is_gbk_trail(static_cast<unsigned char>(t[i + 1]));
         if (is_grade_byte(b) && (kind == TextKind::single_byte || !trail_follows)) {
             flush(bytes, runs);
             runs.push_back({{}, b - kFirstGrade + 1});
             continue;
         }
-        bytes.push_back(text[i]);
-        if (kind == TextKind::double_byte && is_gbk_lead(b) && trail_follows) bytes.push_back(text[++i]);
+        bytes.push_back(t[i]);
+        if (kind == TextKind::double_byte && is_gbk_lead(b) && trail_follows) bytes.push_back(t[++i]);
     }
     flush(bytes, runs);
     return runs;
