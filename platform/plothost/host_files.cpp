@@ -8,8 +8,10 @@
 
 namespace {
 
-// The module's fixed units all lie below this one.
+// Units handed out: the module's fixed units all lie below the first, and the
+// run-time's unit table ends at the last.
 constexpr int32_t kFirstFreeUnit = 100;
+constexpr int32_t kLastFreeUnit = 999;
 
 // A folder as the module takes it: GBK, ending in "/".  Empty when the folder
 // name has a character GBK does not have.
@@ -51,6 +53,12 @@ void PlotHost::GETUNIT(int32_t& unit)
 {
     int32_t candidate = kFirstFreeUnit;
     while (units_.contains(candidate)) ++candidate;
+    if (candidate > kLastFreeUnit) {
+        // Every unit is taken: 0 is no unit, so the caller's open fails.
+        note("GETUNIT no free unit");
+        unit = 0;
+        return;
+    }
     units_.insert(candidate);
     unit = candidate;
 }

@@ -34,6 +34,15 @@ TEST_F(UnitTest, UnitsAreHandedOutFrom100AndGivenBack)
     EXPECT_EQ(get_unit(), 104);
 }
 
+TEST_F(UnitTest, NoUnitIsHandedOutPastTheRunTimeTable)
+{
+    for (int32_t expected = 100; expected <= 999; ++expected) ASSERT_EQ(get_unit(), expected);
+    EXPECT_EQ(get_unit(), 0);
+    PH_FREEUNIT(512);
+    EXPECT_EQ(get_unit(), 512);
+    EXPECT_EQ(get_unit(), 0);
+}
+
 // A host whose folders are given, with a field of 80 bytes inside a larger
 // buffer to catch writes past it.
 class FolderTest : public ::testing::Test {
