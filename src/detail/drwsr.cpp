@@ -1,4 +1,5 @@
 // DRWSR, the one-detail dispatcher behind DRAWCTXT and DRAWPILEXT.
+#include <cmath>
 #include <cstdint>
 
 #include "detail/cap_general.h"
