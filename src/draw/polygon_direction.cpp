@@ -29,7 +29,7 @@ float length(Vec v) { return std::sqrt(v.x * v.x + v.y * v.y); }
 float whole_length(Vec v) { return std::trunc(length(v)); }
 
 // |cos| of the angle between two directions; a zero-length direction has no
-// angle and gives -1, which never qualifies.  Taken as |a·b| / sqrt(|a|²·|b|²)
+// angle and gives -1, which never qualifies.  Taken as |a.b| / sqrt(|a|^2 |b|^2)
 // so that exactly parallel sides give exactly 1.
 float abs_cos(Vec a, Vec b)
 {
