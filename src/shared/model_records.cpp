@@ -4,6 +4,7 @@
 #include "shared/model_cfbeam.h"
 #include "shared/model_ciraft.h"
 #include "shared/model_cjan.h"
+#include "shared/model_cjspara.h"
 #include "shared/model_cifbeam.h"
 #include "shared/model_cifbeaminraft.h"
 #include "shared/model_cislabband.h"
@@ -30,4 +31,5 @@ CIFBEAMINRAFT_t CIFBEAMINRAFT{};
 CDJLAYOUT_t CDJLAYOUT{};
 CDJKIND_t CDJKIND{};
 CTJKINDNET_t CTJKINDNET{};
+CJSPARA_t CJSPARA{};
 }
