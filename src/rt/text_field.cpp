@@ -38,6 +38,14 @@ void set_field_nul(char* field, std::size_t len, std::string_view s)
     std::fill_n(field + text.size() + 1, len - text.size() - 1, ' ');
 }
 
+void put_text_nul(char* field, std::size_t len, std::string_view s)
+{
+    if (len == 0) return;
+    const std::size_t n = std::min(len - 1, s.size());
+    std::copy_n(s.data(), n, field);
+    field[n] = '\0';
+}
+
 bool same_text(std::string_view a, std::string_view b) { return trim_trailing(a) == trim_trailing(b); }
 
 }  // namespace rt

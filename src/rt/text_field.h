@@ -29,6 +29,11 @@ void set_field(char* field, std::size_t len, std::string_view s);
 // left alone.
 void set_field_nul(char* field, std::size_t len, std::string_view s);
 
+// Copies S into the field, cut so that a NUL byte after it always fits, and
+// that NUL; the rest of the field is left as it was.  A field of length 0 is
+// left alone.
+void put_text_nul(char* field, std::size_t len, std::string_view s);
+
 // Whether two texts are equal when trailing blanks are ignored.
 bool same_text(std::string_view a, std::string_view b);
 

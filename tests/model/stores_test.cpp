@@ -60,6 +60,8 @@ TEST(Stores, StartEmpty)
     EXPECT_EQ(theNetList.Count(), 0);
     for (int32_t kind = 1; kind <= kCmpntKinds; ++kind) EXPECT_EQ(theHzCmpnts.KindCount(kind), 0);
     EXPECT_EQ(theHzCmpnts.DrawState(), 0);
+    EXPECT_EQ(theNodeLoads.Count(), 0);
+    EXPECT_EQ(theLineLoads.Count(), 0);
 }
 
 }  // namespace
