@@ -52,6 +52,7 @@ void draw_pile_detail(int row, int32_t usescale)
 
 void draw_cap_detail(int row, int32_t usescale)
 {
+    if (!cap_row_fits(row)) return;
     CPROJECT.COLSY = CPROJECT.COLSX = CPROJECT.COLOX = CPROJECT.COLOY = CPROJECT.COLANG = 0.0f;
     ZCT_PREP(row, 0);
     const float scale = detail_scale(usescale, CDETAILPARA.SCALECT);

@@ -109,18 +109,20 @@ TEST_F(Dispatch, CapPileCountColumnFollowsTheStepCount)
     EXPECT_EQ(CKFDAT.NPILE, 9);
 }
 
-TEST_F(Dispatch, CapStepCountBeyondTheTableReadsNoPileCount)
+TEST_F(Dispatch, CapStepCountBeyondTheWorkingAreaDrawsNothing)
 {
-    // A step field so large that the pile-count column lies outside the row
-    // (or past the integer range) gives no pile count and reads nothing else.
+    // A step field beyond what the extent lists hold (or past the integer
+    // range) is refused before anything of the row is laid out or drawn.
     CKFDAT.NCT = 1;
-    for (float steps : {60.0f, 1.0e9f, 3.0e9f}) {
+    for (float steps : {6.0f, 60.0f, 1.0e9f, 3.0e9f}) {
+        host.clear();
         cap_row(1, 1, 3.0f);
         CKFDAT.CTP.set(1, 2, steps);
         CPROJECT.NSTEP = rt::NINT(steps);
         CKFDAT.NPILE = 8;
         drwsr(0, 6, 1, 1);
-        EXPECT_EQ(CKFDAT.NPILE, 0) << steps;
+        EXPECT_EQ(CKFDAT.NPILE, 8) << steps;
+        EXPECT_TRUE(host.calls.empty()) << steps;
     }
 }
 
