@@ -5,6 +5,7 @@
 #include "shared/cdrawstate.h"
 #include "shared/ckfdat.h"
 #include "shared/cproject.h"
+#include "shared/soilnames.h"
 
 extern "C" {
 CKFDAT_t CKFDAT{};
@@ -12,4 +13,5 @@ CPROJECT_t CPROJECT{};
 CDETAILPARA_t CDETAILPARA{};
 CCTCOL_t CCTCOL{};
 CDRAWSTATE_t CDRAWSTATE{};
+SOILNAMES_t SOILNAMES{};
 }

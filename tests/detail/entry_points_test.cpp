@@ -257,32 +257,6 @@ TEST_F(Setup, WritesTheDefaults)
     CPAPERPARA.scale = 0.0f;
 }
 
-// One detail per pile type and per cap type of the host, within the tables'
-// 99 rows whatever count the host's records hold; the rows stay empty.
-TEST_F(Setup, CountsTheHostTypesWithinTheTables)
-{
-    struct Case {
-        int32_t pile_types, cap_types, piles, caps;
-    };
-    const int32_t saved_piles = CTYPEPILE.count, saved_caps = CDAIS.count;
-    for (const Case& c : {Case{2, 6, 2, 6}, Case{0, 0, 0, 0}, Case{-4, -1, 0, 0},
-                          Case{120, 128, 99, 99}, Case{INT32_MAX, INT32_MIN, 99, 0}}) {
-        CKFDAT.NPT = CKFDAT.NCT = 7;
-        CTYPEPILE.count = c.pile_types;
-        CDAIS.count = c.cap_types;
-        INITPILECTXT();
-        int32_t piles = -1, caps = -1;
-        GETPILEXTNUM(piles);
-        GETCTXTNUM(caps);
-        EXPECT_EQ(piles, c.piles) << c.pile_types;
-        EXPECT_EQ(caps, c.caps) << c.cap_types;
-        EXPECT_EQ(CKFDAT.PTP.get(1, 1), 0.0f);
-        EXPECT_EQ(CKFDAT.CTP.get(1, 1), 0.0f);
-    }
-    CTYPEPILE.count = saved_piles;
-    CDAIS.count = saved_caps;
-}
-
 TEST_F(Setup, CountQueriesReportTheCounts)
 {
     CKFDAT.NPT = 12;

@@ -69,8 +69,12 @@ void run_self_test_in(const fs::path& dir)
     if (chdir(dir.c_str()) != 0) std::_Exit(3);
     child_host = new SelfTestHost;
     m_pCfg = child_host;
-    // Two pile types and one cap type: three details, at the paper's scale.
+    // Two pile types with a pile placed each and one cap type: three
+    // details, at the paper's scale.
     CTYPEPILE.count = 2;
+    CPILE.count = 2;
+    CPILE.pile(1)->type = 1;
+    CPILE.pile(2)->type = 2;
     CDAIS.count = 1;
     CPAPERPARA.scale = 20.0f;
     // NV1.CHK as the set-up leaves it: open on unit 77.
@@ -98,6 +102,12 @@ TEST(SelfTestDeathTest, RunsInOrderAndEndsTheProcessWithStatusZero)
 
     EXPECT_EXIT(run_self_test_in(dir), ::testing::ExitedWithCode(0), "");
 
+    // The set-up starts with the module mark and the configuration folder.
+    std::vector<std::string> calls = read_lines(dir / "calls.log");
+    ASSERT_GE(calls.size(), 2u);
+    EXPECT_EQ(calls[0], "SETMODULE 1");
+    EXPECT_EQ(calls[1].rfind("GETCFGDIR ", 0), 0u) << calls[1];
+    calls.erase(calls.begin(), calls.begin() + 2);
     const std::vector<std::string> expected{
         "OPEN", "SETUPFLAG 0", "SETWINDOW 1 1 1 1", "SETORIGIN 1 1", "SETPEN 69 8 3 5 79",
         // pile details 1 and 2, then cap detail 1, with the marker file open
@@ -105,7 +115,7 @@ TEST(SelfTestDeathTest, RunsInOrderAndEndsTheProcessWithStatusZero)
         "DEFLTYPE 2 4 600,-60,40,-60", "DEFLTYPE 3 4 60,-40,60,-40", "SETCOLOR 115 1",
         "CLOSE", "SHUTDOWN", "unit30 0", "unit77 0",
     };
-    EXPECT_EQ(read_lines(dir / "calls.log"), expected);
+    EXPECT_EQ(calls, expected);
 
     // The marker file stays, its first record holding the integer 0.
     const fs::path marker = dir / "tmlib.lt";

@@ -112,8 +112,10 @@ TEST_F(KfhostRun, SampleGivesOneDrawingPerDetail)
     for (const auto& entry : fs::directory_iterator(kSample)) after.insert(entry.path());
     EXPECT_EQ(before, after);   // nothing written into the project folder
 
-    // Both pile types and all six cap types of the sample.
-    const std::set<std::string> expected{"pile-01",   "pile-02",   "cap-ZCT-1", "cap-ZCT-2",
+    // The eight pile-type rows (two host pile types at their lengths and
+    // levels) and all six cap types of the sample.
+    const std::set<std::string> expected{"pile-01",   "pile-02",   "pile-03",   "pile-04",   "pile-05",
+                                         "pile-06",   "pile-07",   "pile-08",   "cap-ZCT-1", "cap-ZCT-2",
                                          "cap-ZCT-3", "cap-ZCT-4", "cap-ZCT-5", "cap-ZCT-6"};
     EXPECT_EQ(announced, expected) << r.output;
 }

@@ -39,25 +39,6 @@ public:
     ScopedMessageBoxes& operator=(const ScopedMessageBoxes&) = delete;
 };
 
-// Reads the project and prepares the work folder; throws with the message.
-void prepare(const RunOptions& options)
-{
-    std::string message;
-    if (!kfproject::load_project(options.project_dir / "project.json", message)) throw std::runtime_error(message);
-    prepare_work_folder(options.project_dir, options.out_dir);
-}
-
-PlotHostOptions host_options(const RunOptions& options)
-{
-    const fs::path out = fs::absolute(options.out_dir);
-    PlotHostOptions host;
-    host.output_dir = out;
-    host.work_dir = out;
-    host.config_dir = options.config_dir.empty() ? out : fs::absolute(options.config_dir);
-    host.png = options.png;
-    return host;
-}
-
 // The name of host cap type `number` as UTF-8, without its padding blanks.
 std::string cap_type_name(int number)
 {
@@ -110,6 +91,24 @@ private:
 };
 
 } // namespace
+
+void prepare(const RunOptions& options)
+{
+    std::string message;
+    if (!kfproject::load_project(options.project_dir / "project.json", message)) throw std::runtime_error(message);
+    prepare_work_folder(options.project_dir, options.out_dir);
+}
+
+PlotHostOptions host_options(const RunOptions& options)
+{
+    const fs::path out = fs::absolute(options.out_dir);
+    PlotHostOptions host;
+    host.output_dir = out;
+    host.work_dir = out;
+    host.config_dir = options.config_dir.empty() ? out : fs::absolute(options.config_dir);
+    host.png = options.png;
+    return host;
+}
 
 int run_details(const RunOptions& options, std::ostream& out, std::ostream& err)
 {

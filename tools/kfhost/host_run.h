@@ -6,6 +6,8 @@
 #include <filesystem>
 #include <iosfwd>
 
+#include "plothost/plothost.h"
+
 namespace kfhost {
 
 struct RunOptions {
@@ -14,6 +16,13 @@ struct RunOptions {
     std::filesystem::path config_dir;   // empty: the output folder
     bool png = false;
 };
+
+// Reads the project into the host's records and copies its files into the
+// output folder, the module's work folder; throws with the message.
+void prepare(const RunOptions& options);
+
+// The stand-in host's options for a run: output, work and configuration folders.
+PlotHostOptions host_options(const RunOptions& options);
 
 // Draws every single-pile detail and every pile-cap detail, one drawing file
 // each, with a progress line per detail and a summary on `out`.  Returns the

@@ -3,6 +3,7 @@
 //
 //   kfhost details PROJECT_DIR -o OUTDIR [--png] [--config DIR]
 //   kfhost selftest PROJECT_DIR [-o OUTDIR]
+//   kfhost tables PROJECT_DIR [--config DIR] [--json]
 #include <cstdlib>
 #include <filesystem>
 #include <iostream>
@@ -11,18 +12,8 @@
 #include <CLI/CLI.hpp>
 
 #include "host_run.h"
-
-namespace {
-
-// A fresh folder for a self-test run that names none.
-std::filesystem::path temporary_work_folder()
-{
-    std::string pattern = (std::filesystem::temp_directory_path() / "kfhost-selftest-XXXXXX").string();
-    if (mkdtemp(pattern.data()) == nullptr) throw std::runtime_error("cannot create a temporary work folder");
-    return pattern;
-}
-
-} // namespace
+#include "tables.h"
+#include "work_folder.h"
 
 int main(int argc, char** argv)
 {
@@ -46,10 +37,20 @@ int main(int argc, char** argv)
         ->check(CLI::ExistingDirectory);
     test->add_option("-o,--out", selftest.out_dir, "work folder (default: a new temporary folder)");
 
+    kfhost::TablesOptions tables;
+    CLI::App* list = app.add_subcommand("tables", "set up the detail tables and print them");
+    list->add_option("PROJECT_DIR", tables.project_dir, "project folder (holds project.json)")
+        ->required()
+        ->check(CLI::ExistingDirectory);
+    list->add_option("--config", tables.config_dir, "configuration folder (default: the work folder)")
+        ->check(CLI::ExistingDirectory);
+    list->add_flag("--json", tables.json, "print one JSON object");
+
     CLI11_PARSE(app, argc, argv);
     try {
         if (*draw) return kfhost::run_details(details, std::cout, std::cerr);
-        if (selftest.out_dir.empty()) selftest.out_dir = temporary_work_folder();
+        if (*list) return kfhost::run_tables(tables, std::cout, std::cerr);
+        if (selftest.out_dir.empty()) selftest.out_dir = kfhost::temporary_folder("kfhost-selftest");
         return kfhost::run_selftest(selftest, std::cout, std::cerr);
     } catch (const std::exception& e) {
         std::cerr << "kfhost: " << e.what() << "\n";

@@ -1,5 +1,6 @@
 #include "work_folder.h"
 
+#include <cstdlib>
 #include <stdexcept>
 #include <system_error>
 
@@ -19,6 +20,13 @@ void prepare_work_folder(const fs::path& project, const fs::path& work)
         fs::copy_file(entry.path(), work / entry.path().filename(), fs::copy_options::overwrite_existing, ec);
         if (ec) throw std::runtime_error(entry.path().string() + ": cannot be copied: " + ec.message());
     }
+}
+
+fs::path temporary_folder(const std::string& prefix)
+{
+    std::string pattern = (fs::temp_directory_path() / (prefix + "-XXXXXX")).string();
+    if (mkdtemp(pattern.data()) == nullptr) throw std::runtime_error("cannot create a temporary work folder");
+    return pattern;
 }
 
 ScopedCurrentFolder::ScopedCurrentFolder(const fs::path& folder) : previous_(fs::current_path())

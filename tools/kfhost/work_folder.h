@@ -4,6 +4,7 @@
 #pragma once
 
 #include <filesystem>
+#include <string>
 
 namespace kfhost {
 
@@ -11,6 +12,10 @@ namespace kfhost {
 // it, replacing older copies.  Throws std::runtime_error when `work` is the
 // project folder or a file cannot be copied.
 void prepare_work_folder(const std::filesystem::path& project, const std::filesystem::path& work);
+
+// A new, empty folder under the system's temporary folder, named from PREFIX;
+// throws std::runtime_error when it cannot be made.
+std::filesystem::path temporary_folder(const std::string& prefix);
 
 // Makes a folder the current folder for a scope.
 class ScopedCurrentFolder {

@@ -1,0 +1,203 @@
+#include "tables.h"
+
+#include <algorithm>
+#include <array>
+#include <charconv>
+#include <cstdlib>
+#include <cstdint>
+#include <ostream>
+#include <stdexcept>
+#include <string>
+#include <system_error>
+#include <vector>
+
+#include <nlohmann/json.hpp>
+
+#include "detail/entry_points.h"
+#include "host_run.h"
+#include "plothost/gbk.h"
+#include "plothost/host_cell.h"
+#include "rt/text_field.h"
+#include "rt/units.h"
+#include "shared/cctcol.h"
+#include "shared/ckfdat.h"
+#include "shared/soilnames.h"
+#include "work_folder.h"
+
+namespace kfhost {
+namespace {
+
+namespace fs = std::filesystem;
+using Json = nlohmann::ordered_json;
+
+// The detail tables as the set-up left them.
+struct Tables {
+    int32_t npt = 0, nct = 0;
+    std::vector<std::vector<double>> pile_types, cap_types;
+    std::vector<std::vector<int>> cap_columns;
+    std::vector<std::string> soil_names;   // UTF-8, trailing blanks removed
+};
+
+// A table value as the shortest decimal that reads back as the same REAL,
+// so that 6.22 prints as 6.22.
+double decimal(float v)
+{
+    std::array<char, 32> text{};
+    const auto [end, ec] = std::to_chars(text.data(), text.data() + text.size() - 1, v);
+    if (ec != std::errc()) return v;
+    *end = '\0';
+    return std::strtod(text.data(), nullptr);
+}
+
+template <typename Table>
+std::vector<double> row_of(const Table& table, int row)
+{
+    std::vector<double> values;
+    for (int k = 1; k <= Table::cols(); ++k) values.push_back(decimal(table.get(row, k)));
+    return values;
+}
+
+Tables read_tables()
+{
+    Tables t;
+    t.npt = std::clamp(CKFDAT.NPT, 0, ckfdat::kTableRows);
+    t.nct = std::clamp(CKFDAT.NCT, 0, ckfdat::kTableRows);
+    for (int i = 1; i <= t.npt; ++i) t.pile_types.push_back(row_of(CKFDAT.PTP, i));
+    for (int c = 1; c <= t.nct; ++c) {
+        t.cap_types.push_back(row_of(CKFDAT.CTP, c));
+        std::vector<int> columns;
+        const int n = std::clamp(CCTCOL.NCTCOL.get(c), 0, cctcol::kSlots);
+        for (int s = 1; s <= n; ++s) columns.push_back(CCTCOL.column(c, s)->column);
+        t.cap_columns.push_back(columns);
+    }
+    for (const auto& name : SOILNAMES.NAME) {
+        const std::string_view text = rt::field_text(name);
+        t.soil_names.push_back(gbk_to_utf8(text.data(), text.size()));
+    }
+    return t;
+}
+
+// Runs the set-up in a fresh work folder, removed afterwards.
+Tables set_up(const TablesOptions& options)
+{
+    RunOptions run;
+    run.project_dir = options.project_dir;
+    run.out_dir = temporary_folder("kfhost-tables");
+    run.config_dir = options.config_dir;
+    struct Removed {
+        fs::path folder;
+        ~Removed()
+        {
+            std::error_code ec;
+            fs::remove_all(folder, ec);
+        }
+    } removed{run.out_dir};
+
+    prepare(run);
+    PlotHost host(host_options(run));
+    ScopedHost installed(&host);
+    ScopedCurrentFolder in_work(run.out_dir);
+    INITPILECTXT();
+    Tables tables = read_tables();
+    rt::close_all_units();   // NV1.CHK stays open after the set-up
+    return tables;
+}
+
+void print_json(const Tables& t, std::ostream& out)
+{
+    Json j;
+    j["NPT"] = t.npt;
+    j["NCT"] = t.nct;
+    j["NJS1"] = CKFDAT.NJS1;
+    j["BARCOVER"] = decimal(CKFDAT.BARCOVER);
+    j["pile_types"] = t.pile_types;
+    j["cap_types"] = t.cap_types;
+    j["cap_columns"] = t.cap_columns;
+    j["soil_names"] = t.soil_names;
+    out << j.dump() << "\n";
+}
+
+// Names of the columns every row has at the same place; the others are
+// shown by their number.
+std::string pile_column(int k)
+{
+    switch (k) {
+    case 1: return "code";
+    case 2: return "size";
+    case 3: return "length";
+    case 38: return "word3";
+    case 39: return "top_level";
+    case 40: return "host_type";
+    default: return "c" + std::to_string(k);
+    }
+}
+
+std::string cap_column(int k)
+{
+    switch (k) {
+    case 1: return "shape";
+    case 2: return "steps";
+    case 3: return "height";
+    case 4: return "bottom_level";
+    case 5: return "socket";
+    case 9: return "bars_x";
+    case 10: return "bars_y";
+    default: return "c" + std::to_string(k);
+    }
+}
+
+// One row: its named columns always, the others only when not zero.
+template <typename Name>
+void print_row(std::ostream& out, const std::vector<double>& row, Name name, int named)
+{
+    for (std::size_t k = 0; k < row.size(); ++k) {
+        const int column = static_cast<int>(k) + 1;
+        if (row[k] == 0.0 && column > named) continue;
+        out << "  " << name(column) << "=" << row[k];
+    }
+    out << "\n";
+}
+
+void print_readable(const Tables& t, std::ostream& out)
+{
+    out << "pile types: " << t.npt << "\n";
+    for (std::size_t i = 0; i < t.pile_types.size(); ++i) {
+        out << "pile type " << i + 1 << ":";
+        print_row(out, t.pile_types[i], pile_column, 3);
+    }
+    out << "cap types: " << t.nct << "  (JS1.NV rows " << CKFDAT.NJS1 << ", bar cover " << CKFDAT.BARCOVER << ")\n";
+    for (std::size_t c = 0; c < t.cap_types.size(); ++c) {
+        out << "cap type " << c + 1 << ":";
+        print_row(out, t.cap_types[c], cap_column, 5);
+        out << "  columns on the cap:";
+        for (int column : t.cap_columns[c]) out << " " << column;
+        out << (t.cap_columns[c].empty() ? " none\n" : "\n");
+    }
+    out << "soil names:";
+    bool any = false;
+    for (const std::string& name : t.soil_names) {
+        if (name.empty()) continue;
+        out << " " << name;
+        any = true;
+    }
+    out << (any ? "\n" : " none\n");
+}
+
+} // namespace
+
+int run_tables(const TablesOptions& options, std::ostream& out, std::ostream& err)
+{
+    try {
+        const Tables tables = set_up(options);
+        if (options.json)
+            print_json(tables, out);
+        else
+            print_readable(tables, out);
+        return 0;
+    } catch (const std::exception& e) {
+        err << "kfhost: " << e.what() << "\n";
+        return 1;
+    }
+}
+
+} // namespace kfhost
