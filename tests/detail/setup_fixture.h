@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "detail/entry_points.h"
+#include "detail/setup.h"
 #include "host/kf_records.h"
 #include "kfmain/project_reader.h"
 #include "model/raft_fixture.h"
