@@ -63,14 +63,14 @@ int32_t CHzCmpnt::AddQBeamOrdered(const HzEntity& rec, const NodePosition& posit
     }
     // Beams at this place whose level range takes the new one are replaced;
     // otherwise the new one goes after the last beam on the same node pair.
-    const float level = lib.QBeamRow(rec.section).level * 1000.0f;
+    const float level = lib.QBeams().Get(rec.section).level * 1000.0f;
     std::size_t after = i;
     std::size_t gathered = 0;
     for (std::size_t j = i; j < block.size() && gathered < kMaxSamePlaceQBeams; ++j) {
         if (!block[j].SamePlace(rec.node1, rec.node2, g)) break;
         ++gathered;
         after = j + 1;
-        const QBeamSec row = lib.QBeamRow(ResolvedSection(kKindQBeam, block[j].section));
+        const QBeamSec row = lib.QBeams().Get(ResolvedSection(kKindQBeam, block[j].section));
         const float top = row.level * 1000.0f;
         if (top - static_cast<float>(row.height) <= level && level <= top) {
             block[j] = rec;

@@ -30,7 +30,7 @@ float BeamOffset(const RaftEdge& edge, int32_t stored, int32_t sgn)
     for (int32_t b = 1; b <= beams && b <= theHzCmpnts.KindCount(kKindFBeam); ++b) {
         const HzEntity* e = theHzCmpnts.GetEntity(kKindFBeam, b);
         if (!e->SamePlace(edge.a1, edge.a2, edge.line)) continue;
-        const float half = static_cast<float>(theHzSecLib.FBeamRow(e->section).w) / 2.0f;
+        const float half = static_cast<float>(theHzSecLib.FBeams().Get(e->section).w) / 2.0f;
         return static_cast<float>(e->ecc) + (stored < 0 ? -half : half);
     }
     const float size = std::fabs(static_cast<float>(sgn));

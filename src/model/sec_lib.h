@@ -1,13 +1,17 @@
-// CHzSecLib: the section tables that components name by their section id.
-// Rows are addressed directly by the section number (row 0 exists and is not
-// used by the numbering); a row outside its table reads as zeros and is never
-// written.  The parametric strip-footing sections join this library with the
-// strip-footing section code.
+// CHzSecLib: the sections that components name by their section id: the
+// parametric strip-footing sections, and the wall, full-wall,
+// foundation-beam, ground-beam and ring-beam tables.  Slab bands have no
+// table: every slab band is 500 wide and 500 high.  Section ids of 1000 and
+// above name polygon strip-footing sections, kept by thePolySecStore.
 #pragma once
 
-#include <array>
 #include <cstddef>
 #include <cstdint>
+#include <map>
+#include <memory>
+
+#include "model/sec_table.h"
+#include "model/tj_sec_param.h"
 
 struct FBeamSec {
     int32_t w;       // width, mm
@@ -16,7 +20,7 @@ struct FBeamSec {
     int32_t e;       // height at which the full width begins, mm
     int32_t f;       // height of the rib's straight part, mm
     float level;     // bottom level, m
-    int32_t rib_offset;  // mm
+    int32_t rib_offset;  // mm: the rib's axis lies at the eccentricity minus this
     bool operator==(const FBeamSec&) const = default;
 };
 static_assert(sizeof(FBeamSec) == 28);
@@ -31,6 +35,7 @@ struct LBeamSec {
     bool operator==(const LBeamSec&) const = default;
 };
 static_assert(sizeof(LBeamSec) == 20);
+static_assert(offsetof(LBeamSec, level) == 16);
 
 struct QBeamSec {
     int32_t width;
@@ -41,47 +46,60 @@ struct QBeamSec {
     bool operator==(const QBeamSec&) const = default;
 };
 static_assert(sizeof(QBeamSec) == 20);
+static_assert(offsetof(QBeamSec, level) == 16);
+
+// Ids from here on name polygon sections.
+inline constexpr int32_t kFirstPolySectionId = 1000;
 
 class CHzSecLib {
 public:
-    static constexpr int32_t kFBeamRows = 300;
-    static constexpr int32_t kLBeamRows = 200;
-    static constexpr int32_t kQBeamRows = 200;
+    using WallTable = SecTable<float, 700>;
+    using FBeamTable = SecTable<FBeamSec, 300>;
+    using LBeamTable = SecTable<LBeamSec, 200>;
+    using QBeamTable = SecTable<QBeamSec, 200>;
 
     CHzSecLib() = default;
     virtual ~CHzSecLib() = default;
     CHzSecLib(const CHzSecLib&) = delete;
     CHzSecLib& operator=(const CHzSecLib&) = delete;
 
-    FBeamSec FBeamRow(int32_t i) const { return Read(fbeam_, i); }
-    QBeamSec QBeamRow(int32_t i) const { return Read(qbeam_, i); }
-    LBeamSec LBeamRow(int32_t i) const { return Read(lbeam_, i); }
-    // Row i = the values; when the count is below i it rises by one.
-    void SetFBeamRow(int32_t i, const FBeamSec& row) { Write(fbeam_, fbeam_count_, i, row); }
-    void SetLBeamRow(int32_t i, const LBeamSec& row) { Write(lbeam_, lbeam_count_, i, row); }
-    void SetQBeamRow(int32_t i, const QBeamSec& row) { Write(qbeam_, qbeam_count_, i, row); }
-    int32_t FBeamCount() const { return fbeam_count_; }
-    int32_t LBeamCount() const { return lbeam_count_; }
-    int32_t QBeamCount() const { return qbeam_count_; }
+    WallTable& Walls() { return walls_; }
+    WallTable& FWalls() { return fwalls_; }
+    FBeamTable& FBeams() { return fbeams_; }
+    LBeamTable& LBeams() { return lbeams_; }
+    QBeamTable& QBeams() { return qbeams_; }
+    const WallTable& Walls() const { return walls_; }
+    const WallTable& FWalls() const { return fwalls_; }
+    const FBeamTable& FBeams() const { return fbeams_; }
+    const LBeamTable& LBeams() const { return lbeams_; }
+    const QBeamTable& QBeams() const { return qbeams_; }
+
+    // The strip-footing section of an id: ids from 1000 in the polygon
+    // store, smaller ones among the parametric sections; nullptr for none.
+    CTjSection* FindSection(int32_t id);
+    const CTjSection* FindSection(int32_t id) const;
+    // The parametric section stored under an id, nullptr for none.
+    const CTjSecParam* FindParam(int32_t id) const;
+
+    // A new parametric section from FIELDS (flag 1) under ID, over the one
+    // there.  Ids in the polygon range are refused (false): such a section
+    // could never be found.
+    bool SetTjSecData(int32_t id, const TjSecFields& fields);
+    // Section P becomes a new copy of parametric section Q (every field 0 and
+    // flag 1 when Q names none); nothing when P = Q or P is in the polygon
+    // range.
+    void SetTjSecDataEqual(int32_t p, int32_t q);
+
+    // Width, height and top level (m) of section N of a component kind.
+    int32_t GetSecWidth(int32_t kind, int32_t n) const;
+    int32_t GetSecHeight(int32_t kind, int32_t n) const;
+    float GetSecTopElv(int32_t kind, int32_t n) const;
 
 private:
-    template <class Row, std::size_t N>
-    static Row Read(const std::array<Row, N>& table, int32_t i)
-    {
-        return i >= 0 && static_cast<std::size_t>(i) < N ? table[static_cast<std::size_t>(i)] : Row{};
-    }
-    template <class Row, std::size_t N>
-    static void Write(std::array<Row, N>& table, int32_t& count, int32_t i, const Row& row)
-    {
-        if (i < 0 || static_cast<std::size_t>(i) >= N) return;
-        table[static_cast<std::size_t>(i)] = row;
-        if (count < i) ++count;
-    }
-
-    int32_t fbeam_count_ = 0;
-    int32_t lbeam_count_ = 0;
-    int32_t qbeam_count_ = 0;
-    std::array<FBeamSec, kFBeamRows> fbeam_{};
-    std::array<LBeamSec, kLBeamRows> lbeam_{};
-    std::array<QBeamSec, kQBeamRows> qbeam_{};
+    WallTable walls_;
+    WallTable fwalls_;
+    FBeamTable fbeams_;
+    LBeamTable lbeams_;
+    QBeamTable qbeams_;
+    std::map<int32_t, std::unique_ptr<CTjSecParam>> params_;
 };

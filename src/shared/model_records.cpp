@@ -14,6 +14,7 @@
 #include "shared/model_cs_kcl_stel.h"
 #include "shared/model_cdjkind.h"
 #include "shared/model_cdjlayout.h"
+#include "shared/model_ctjbrick.h"
 #include "shared/model_ctjkindnet.h"
 
 extern "C" {
@@ -32,4 +33,5 @@ CDJLAYOUT_t CDJLAYOUT{};
 CDJKIND_t CDJKIND{};
 CTJKINDNET_t CTJKINDNET{};
 CJSPARA_t CJSPARA{};
+CTJBRICK_t CTJBRICK{};
 }

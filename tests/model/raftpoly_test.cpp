@@ -97,7 +97,7 @@ TEST_F(RaftPolyTest, TangentJointsOfArcsAndLines)
 TEST_F(RaftPolyTest, BeamOffsetsWhenAsked)
 {
     Rectangle(500);
-    theHzSecLib.SetFBeamRow(3, {400, 800, 400, 0, 0, -1.0f, 0});
+    theHzSecLib.FBeams().Set(3, {400, 800, 400, 0, 0, -1.0f, 0});
     int32_t number = 0, count = 0;
     theHzCmpnts.AddEntity(3, 1, 2, 1, 100, 3, number, count);  // on the left edge
     CIFBEAM.count = 1;

@@ -179,9 +179,9 @@ protected:
     void SetUp() override
     {
         RegistryTest::SetUp();
-        lib_.SetQBeamRow(1, {300, 500, 0, 0, -1.0f});  // spans -1500 .. -1000 mm
-        lib_.SetQBeamRow(2, {300, 500, 0, 0, -3.0f});  // spans -3500 .. -3000 mm
-        lib_.SetQBeamRow(3, {300, 400, 0, 0, -1.2f});  // top inside section 1's span
+        lib_.QBeams().Set(1, {300, 500, 0, 0, -1.0f});  // spans -1500 .. -1000 mm
+        lib_.QBeams().Set(2, {300, 500, 0, 0, -3.0f});  // spans -3500 .. -3000 mm
+        lib_.QBeams().Set(3, {300, 400, 0, 0, -1.2f});  // top inside section 1's span
     }
     int32_t AddQ(int32_t section, int32_t n1, int32_t n2, int32_t g)
     {
