@@ -3,15 +3,10 @@
 #include <cmath>
 #include <vector>
 
+#include "design_fixtures.h"
 #include "rcdesign/materials.h"
 
 namespace {
-
-// Relative closeness for values of any magnitude.
-void expectClose(float actual, double expected, double rel = 2e-4)
-{
-    EXPECT_NEAR(actual, expected, std::abs(expected) * rel + 1e-7);
-}
 
 struct GradeCase {
     float fcuk;

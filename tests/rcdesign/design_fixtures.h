@@ -1,0 +1,45 @@
+// Fixtures of the section-design tests: sections and loads by their usual
+// dimensions, and closeness of reals of any magnitude.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+#include "rcdesign/section_design.h"
+
+inline void expectClose(float actual, double expected, double rel = 2e-4)
+{
+    EXPECT_NEAR(actual, expected, std::abs(expected) * rel + 1e-7);
+}
+
+// A GB rectangle b × h without flanges, C30 and bars of fy 300, not seismic.
+inline SectionInput gbRectangle(float b, float h, float as, float N, float M, float l0)
+{
+    SectionInput in;
+    in.code = design_code::gb;
+    in.section = ColumnSection{b, h, 0.0f, 0.0f, 0.0f, 0.0f};
+    in.as = as;
+    in.l0x = in.l0y = l0;
+    in.concrete = 30.0f;
+    in.fy = 300.0f;
+    in.N = N;
+    in.M = M;
+    return in;
+}
+
+// A GB circle of diameter D, C30 and bars of fy 300, not seismic.
+inline SectionInput gbCircle(float D, float as, float N, float M, float l0)
+{
+    SectionInput in = gbRectangle(D, 0.0f, as, N, M, l0);
+    in.l0y = 0.0f;
+    return in;
+}
+
+// Every real result is a finite number.
+inline void expectFinite(const SectionResult& r)
+{
+    for (float v : {r.phi, r.gammaRE, r.xi, r.fc, r.fcUsed, r.eta, r.muN, r.rho, r.rhoMax, r.rhoMin, r.AsFace,
+                    r.AsMin, r.AsAxial, r.axialCapacity, r.reduction})
+        EXPECT_TRUE(std::isfinite(v));
+}
