@@ -2,6 +2,7 @@
 // loaded.  CKFDAT and CPROJECT are exported under their names for the host.
 #include "shared/cctcol.h"
 #include "shared/cdetailpara.h"
+#include "shared/cdimvars.h"
 #include "shared/cdrawstate.h"
 #include "shared/ckfdat.h"
 #include "shared/cproject.h"
@@ -14,4 +15,5 @@ CDETAILPARA_t CDETAILPARA{};
 CCTCOL_t CCTCOL{};
 CDRAWSTATE_t CDRAWSTATE{};
 SOILNAMES_t SOILNAMES{};
+CDIMVARS_t CDIMVARS{};
 }

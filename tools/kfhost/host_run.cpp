@@ -1,6 +1,7 @@
 #include "host_run.h"
 
 #include <chrono>
+#include <fstream>
 #include <cstring>
 #include <iomanip>
 #include <memory>
@@ -16,6 +17,8 @@
 #include "plothost/gbk.h"
 #include "plothost/host_cell.h"
 #include "plothost/plothost.h"
+#include "plothost/recording_host.h"
+#include "plothost/trace.h"
 #include "system/system.h"
 #include "work_folder.h"
 
@@ -52,10 +55,14 @@ std::string cap_type_name(int number)
 
 class DetailsRun {
 public:
-    DetailsRun(PlotHost& host, std::ostream& out) : host_(host), out_(out) {}
+    // With a recorder, each detail's host calls are written beside its drawing.
+    DetailsRun(PlotHost& host, RecordingHost* recorder, std::ostream& out) : host_(host), recorder_(recorder), out_(out)
+    {
+    }
 
     void pile(int number, int count)
     {
+        if (recorder_ != nullptr) recorder_->clear();
         const std::string name = names_.unique(pile_drawing_name(number));
         host_.canvas().name_next_drawing(name);
         const std::string file = "PILE.T";
@@ -67,6 +74,7 @@ public:
 
     void cap(int number, int count)
     {
+        if (recorder_ != nullptr) recorder_->clear();
         const std::string name = names_.unique(cap_drawing_name(cap_type_name(number), number));
         host_.canvas().name_next_drawing(name);
         host_.canvas().start("CAP.T", std::nullopt);
@@ -80,11 +88,22 @@ private:
     void finish(const char* kind, int number, int count, const std::string& name)
     {
         host_.canvas().finish();   // a single-pile detail has usually closed its unit itself
+        if (recorder_ != nullptr) write_detail_trace(name);
         ++drawn_;
         out_ << kind << " detail " << number << " of " << count << ": " << name << "\n";
     }
 
+    void write_detail_trace(const std::string& name)
+    {
+        const fs::path file = host_.options().output_dir / (name + ".trace.jsonl");
+        std::ofstream trace(file, std::ios::binary);
+        write_trace(trace, recorder_->calls);
+        if (!trace) throw std::runtime_error("cannot write " + file.string());
+        recorder_->clear();
+    }
+
     PlotHost& host_;
+    RecordingHost* recorder_;
     std::ostream& out_;
     DrawingNames names_;
     int drawn_ = 0;
@@ -116,7 +135,8 @@ int run_details(const RunOptions& options, std::ostream& out, std::ostream& err)
     try {
         prepare(options);
         PlotHost host(host_options(options));
-        ScopedHost installed(&host);
+        RecordingHost recorder(&host);
+        ScopedHost installed(options.trace ? static_cast<HostOps*>(&recorder) : &host);
         ScopedMessageBoxes boxes(host);
         ScopedCurrentFolder in_work(options.out_dir);
 
@@ -125,7 +145,7 @@ int run_details(const RunOptions& options, std::ostream& out, std::ostream& err)
         int32_t caps = 0;
         GETPILEXTNUM(piles);
         GETCTXTNUM(caps);
-        DetailsRun run(host, out);
+        DetailsRun run(host, options.trace ? &recorder : nullptr, out);
         for (int i = 1; i <= piles; ++i) run.pile(i, piles);
         for (int i = 1; i <= caps; ++i) run.cap(i, caps);
 

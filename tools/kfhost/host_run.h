@@ -15,6 +15,7 @@ struct RunOptions {
     std::filesystem::path out_dir;
     std::filesystem::path config_dir;   // empty: the output folder
     bool png = false;
+    bool trace = false;   // write NAME.trace.jsonl beside each drawing
 };
 
 // Reads the project into the host's records and copies its files into the

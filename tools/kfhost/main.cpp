@@ -1,7 +1,7 @@
 // kfhost: the stand-in host program.  It reads a project folder into the
 // host's foundation records and calls the module like the real host does.
 //
-//   kfhost details PROJECT_DIR -o OUTDIR [--png] [--config DIR]
+//   kfhost details PROJECT_DIR -o OUTDIR [--png] [--trace] [--config DIR]
 //   kfhost selftest PROJECT_DIR [-o OUTDIR]
 //   kfhost tables PROJECT_DIR [--config DIR] [--json]
 #include <cstdlib>
@@ -27,6 +27,7 @@ int main(int argc, char** argv)
         ->check(CLI::ExistingDirectory);
     draw->add_option("-o,--out", details.out_dir, "output and work folder")->required();
     draw->add_flag("--png", details.png, "also write each drawing as PNG");
+    draw->add_flag("--trace", details.trace, "also write each detail's host calls as NAME.trace.jsonl");
     draw->add_option("--config", details.config_dir, "configuration folder (default: the output folder)")
         ->check(CLI::ExistingDirectory);
 

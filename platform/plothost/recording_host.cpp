@@ -1,4 +1,6 @@
-#include "support/recording_host.h"
+#include "plothost/recording_host.h"
+
+#include <cstring>
 
 std::vector<LoggedCall> RecordingHost::of(const std::string& op) const
 {
@@ -14,4 +16,13 @@ std::vector<std::string> RecordingHost::names() const
     out.reserve(calls.size());
     for (const LoggedCall& c : calls) out.push_back(c.op);
     return out;
+}
+
+long long RecordingHost::fixed_size(const char* op, std::size_t position)
+{
+    // DIMLINE(nchar, text, length, sizes(10), ...).
+    constexpr std::size_t kDimSizesAt = 3;
+    constexpr long long kDimSizes = 10;
+    if (std::strcmp(op, "DIMLINE") == 0 && position == kDimSizesAt) return kDimSizes;
+    return -1;
 }
