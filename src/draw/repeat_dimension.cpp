@@ -80,7 +80,7 @@ public:
         for (const std::string& p : pieces) {
             std::memcpy(text_.data() + next_ - 1, p.data(), p.size());
             PH_SQUEEZE(text_.data(), kRepeatText);
-            next_ = std::clamp(PH_LENTRIM(text_.data(), kRepeatText), 0, kRepeatText - 1) + 1;
+            next_ = std::clamp(PH_LENTRIM(text_.data(), kRepeatText), 0, kRepeatText) + 1;
         }
         return true;
     }
