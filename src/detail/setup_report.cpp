@@ -2,16 +2,13 @@
 
 #include <array>
 #include <cstdio>
-#include <cstring>
 
-#include "host/ph.h"
+#include "detail/module_message.h"
 
 namespace setup_report {
 namespace {
 
 std::array<bool, 3> told{};
-
-void message(const char* text) { PH_MSG(text, static_cast<int>(std::strlen(text))); }
 
 } // namespace
 
@@ -27,14 +24,14 @@ void table_full(Table table)
     const auto k = static_cast<std::size_t>(table);
     if (told[k]) return;
     told[k] = true;
-    message(kText[k]);
+    module_message(kText[k]);
 }
 
 void cap_refused(int32_t row, int32_t cap_type, const char* why)
 {
     std::array<char, 160> text{};
     std::snprintf(text.data(), text.size(), "承台详图 %d (承台类型 %d): %s, 未列入", row, cap_type, why);
-    message(text.data());
+    module_message(text.data());
 }
 
 } // namespace setup_report

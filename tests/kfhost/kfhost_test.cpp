@@ -3,7 +3,9 @@
 // project or a bad output folder ends with a message and a non-zero status.
 #include <sys/wait.h>
 
+#include <cstdint>
 #include <cstdlib>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <set>
@@ -12,6 +14,8 @@
 
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
+
+#include "support/recording_host.h"
 
 namespace {
 
@@ -41,10 +45,12 @@ protected:
     }
     void TearDown() override { fs::remove_all(scratch_); }
 
-    Result kfhost(const std::string& args) const
+    // STDOUT_ONLY leaves standard error out of the output.
+    Result kfhost(const std::string& args, bool stdout_only = false) const
     {
         const fs::path log = scratch_ / "log.txt";
-        const std::string command = quoted(NVRB_KFHOST) + " " + args + " > " + quoted(log.string()) + " 2>&1";
+        const std::string command = quoted(NVRB_KFHOST) + " " + args + " > " + quoted(log.string()) +
+                                    (stdout_only ? " 2>/dev/null" : " 2>&1");
         const int raw = std::system(command.c_str());
         Result result;
         result.status = WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
@@ -185,6 +191,13 @@ const BadRun kBadRuns[] = {
          return "selftest " + quoted((scratch / "broken").string()) + " -o " + quoted((scratch / "out").string());
      },
      "project.json: not valid JSON"},
+    {"tables of a bad project",
+     [](const fs::path& scratch) {
+         fs::create_directories(scratch / "broken");
+         std::ofstream(scratch / "broken" / "project.json") << "{ not json";
+         return "tables " + quoted((scratch / "broken").string()) + " --json";
+     },
+     "project.json: not valid JSON"},
 };
 
 TEST_F(KfhostRun, BadInputEndsWithItsMessage)
@@ -196,6 +209,74 @@ TEST_F(KfhostRun, BadInputEndsWithItsMessage)
         EXPECT_NE(r.status, -1) << "ended by a signal: " << r.output;
         EXPECT_NE(r.output.find(bad.message), std::string::npos) << r.output;
     }
+}
+
+// kfhost tables: the sample's tables as one JSON object on standard output,
+// the project folder left as it was.
+TEST_F(KfhostRun, TablesOfTheSampleAsJson)
+{
+    std::set<fs::path> before;
+    for (const auto& entry : fs::directory_iterator(kSample)) before.insert(entry.path());
+    const Result r = kfhost("tables " + quoted(kSample.string()) + " --json", true);
+    ASSERT_EQ(r.status, 0) << r.output;
+    const nlohmann::json j = nlohmann::json::parse(r.output);
+    EXPECT_EQ(j["NPT"], 8);
+    EXPECT_EQ(j["NCT"], 6);
+    EXPECT_EQ(j["NJS1"], 0);
+    EXPECT_EQ(j["BARCOVER"], 0.0);
+    ASSERT_EQ(j["pile_types"].size(), 8u);
+    for (const auto& row : j["pile_types"]) EXPECT_EQ(row.size(), 40u);
+    ASSERT_EQ(j["cap_types"].size(), 6u);
+    for (const auto& row : j["cap_types"]) EXPECT_EQ(row.size(), 140u);
+    EXPECT_EQ(j["pile_types"][0][8], 6.22);
+    EXPECT_EQ(j["cap_types"][0][8], 2012.15);
+    EXPECT_EQ(j["cap_columns"], nlohmann::json::parse("[[1],[2],[3],[4],[5],[6]]"));
+    ASSERT_EQ(j["soil_names"].size(), 39u);
+    EXPECT_EQ(j["soil_names"][0], "");
+    std::set<fs::path> after;
+    for (const auto& entry : fs::directory_iterator(kSample)) after.insert(entry.path());
+    EXPECT_EQ(before, after);
+}
+
+// The configuration folder gives the soil names; JS1.NV and GBJG.txt in the
+// project (in any case of their names) give the calculation results.
+TEST_F(KfhostRun, TablesWithConfigurationAndResults)
+{
+    const fs::path project = project_folder("results", sample());
+    std::string js1(5 * 20, '\0');
+    const int32_t count = 2, first = 3, second = 1;
+    const float cover = 42.0f;
+    std::memcpy(&js1[0], &count, 4);
+    std::memcpy(&js1[4], &cover, 4);
+    std::memcpy(&js1[20], &first, 4);
+    std::memcpy(&js1[60], &second, 4);
+    std::ofstream(project / "Js1.Nv", std::ios::binary) << js1;
+    std::ofstream(project / "gbjg.TXT") << "";
+    const fs::path config = scratch_ / "config";
+    fs::create_directories(config);
+    std::ofstream(config / "CFGPATH") << "KF\n/opt/kf \n";
+
+    const Result r = kfhost("tables " + quoted(project.string()) + " --config " + quoted(config.string()) + " --json", true);
+    ASSERT_EQ(r.status, 0) << r.output;
+    const nlohmann::json j = nlohmann::json::parse(r.output);
+    EXPECT_EQ(j["NJS1"], 2);
+    EXPECT_EQ(j["NCT"], 2);
+    EXPECT_EQ(j["BARCOVER"], 42.0);
+    EXPECT_EQ(j["cap_columns"], nlohmann::json::parse("[[3],[1]]"));
+    EXPECT_EQ(j["soil_names"][0], utf8(u8"填土"));
+    EXPECT_EQ(j["soil_names"][25], utf8(u8"孔隙比 e"));
+    EXPECT_FALSE(fs::exists(project / "NV1.CHK"));
+}
+
+TEST_F(KfhostRun, TablesReadableRowByRow)
+{
+    const Result r = kfhost("tables " + quoted(kSample.string()));
+    ASSERT_EQ(r.status, 0) << r.output;
+    EXPECT_NE(r.output.find("pile types: 8\n"), std::string::npos) << r.output;
+    EXPECT_NE(r.output.find("pile type 2:  code=1  size=400  length=12000"), std::string::npos) << r.output;
+    EXPECT_NE(r.output.find("cap type 6:  shape=6  steps=-1"), std::string::npos) << r.output;
+    EXPECT_NE(r.output.find("  columns on the cap: 6\n"), std::string::npos) << r.output;
+    EXPECT_NE(r.output.find("soil names: none"), std::string::npos) << r.output;
 }
 
 } // namespace
