@@ -32,6 +32,33 @@ TEST(CircularSection, CompressionWithMoment)
     EXPECT_EQ(out.AsAxial, 0.0f);
 }
 
+TEST(CircularSection, ClosedFormNearFiveTwelfths)
+{
+    // N = 2428.4 kN puts n = N/C within 0.0003 of α(1 − sin 2πα/(2πα)) at
+    // α = 5/12 (0.33709): As = (Md − (2/3)·C·r·sin³(1.309)/π)/(fy·rs·2·sin(1.309)/π)
+    // with η = 1.14843, Md = 9.9312e8: As = 7047.5.
+    const SectionInput in = gbCircle(800, 60, 2428.4f, 800, 8000);
+    SectionResult out;
+    float alpha = 0.0f;
+    ASSERT_TRUE(CIRC_SECT(in, out, alpha));
+    EXPECT_FLOAT_EQ(alpha, 5.0f / 12.0f);
+    expectClose(out.eta, 1.14843, 1e-4);
+    expectClose(out.AsFace, 7047.5 / 2, 2e-3);
+}
+
+TEST(CircularSection, HighAxialForceSearchesAboveFiveTwelfths)
+{
+    // N 6000 kN, M 500 kN·m: n = 0.8329 lies above the closed-form value, so
+    // the search runs over [0.41666767, 1]; both equations give α = 0.58629
+    // and As = 7761.5.
+    const SectionInput in = gbCircle(800, 60, 6000, 500, 8000);
+    SectionResult out;
+    float alpha = 0.0f;
+    ASSERT_TRUE(CIRC_SECT(in, out, alpha));
+    expectClose(alpha, 0.58629, 2e-3);
+    expectClose(out.AsFace, 7761.5 / 2, 5e-3);
+}
+
 TEST(CircularSection, TensionWithMoment)
 {
     // D 600, as 50, N −500 kN, M 200 kN·m: the interaction Nd/T + Md/Mu = 1
@@ -124,6 +151,18 @@ TEST(CircularSection, NoAngleWorksIsAFailureWithoutStaleSteel)
     EXPECT_EQ(out.AsFace, 0.0f);
     EXPECT_EQ(out.rho, 0.0f);
     EXPECT_EQ(out.AsAxial, 0.0f);
+    expectFinite(out);
+}
+
+TEST(CircularSection, TensionSteelIsNotCappedByTheLargestRatio)
+{
+    // In tension the bar force grows without bound towards α = 5/12, so a
+    // huge moment is still designed; the ratio shows it above ρmax.
+    SectionResult out;
+    float alpha = 0.0f;
+    ASSERT_TRUE(CIRC_SECT(gbCircle(600, 50, -500, 5000, 6000), out, alpha));
+    EXPECT_GT(out.rho, out.rhoMax);
+    EXPECT_LT(alpha, 5.0f / 12.0f);
     expectFinite(out);
 }
 

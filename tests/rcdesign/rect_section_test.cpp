@@ -92,6 +92,36 @@ TEST(RectSection, WallWithBoundaryElements)
     EXPECT_EQ(out.AsMin, 452.0f);
 }
 
+TEST(RectSection, FlangedSectionWithTheZoneInTheFlange)
+{
+    // I section: web 200 × 800, flanges 600 × 120, as 40, N 800 kN,
+    // M 500 kN·m, l0 4000 (l0/i = 14.4: η = 1).  ξ without the flange
+    // overhang is inside the flange, so the section is a rectangle 600 wide:
+    // x = N/(fc·600) = 93.04 (ξ 0.12242 above 2as/h0), e = 1011.67 and
+    // As = (N·e − fc·600·x·(h0 − x/2))/(fy·(h0 − as)) = 1104.39.
+    SectionInput in = gbRectangle(200, 800, 40, 800, 500, 4000);
+    in.section = ColumnSection{200, 800, 600, 120, 600, 120};
+    SectionResult out;
+    ASSERT_TRUE(RECT_SECT(in, out));
+    expectClose(out.eta, 1.0);
+    expectClose(out.xi, 0.122415, 1e-4);
+    expectClose(out.AsFace, 1104.39, 1e-3);
+    expectClose(out.AsMin, 0.006 * 256000);
+}
+
+TEST(RectSection, FlangedSectionUnderHighAxialForceSettles)
+{
+    // The compression zone reaches the far flange: the iteration settles.
+    SectionInput in = gbRectangle(200, 800, 40, 6000, 300, 4000);
+    in.section = ColumnSection{200, 800, 600, 120, 600, 120};
+    SectionResult out;
+    ASSERT_TRUE(RECT_SECT(in, out));
+    expectFinite(out);
+    EXPECT_GT(out.xi, 0.55f);
+    EXPECT_GE(out.AsFace, out.AsAxial / 2);
+    EXPECT_GT(out.AsFace, 0.0f);
+}
+
 TEST(RectSection, SmallColumnDesignsWithReducedStrength)
 {
     SectionInput in = gbRectangle(250, 250, 35, 500, 20, 3000);
