@@ -5,6 +5,7 @@
 
 #include "rcdesign/axial_steel.h"
 #include "rcdesign/eccentricity.h"
+#include "rcdesign/gb_strengths.h"
 #include "rcdesign/materials.h"
 
 namespace {
@@ -183,20 +184,16 @@ bool CIRC_SECT(const SectionInput& in, SectionResult& out, float& alpha)
     const float Ms = in.M * 1.0e6f * out.gammaRE;
     const float Ns = in.N * 1000.0f * out.gammaRE;
 
-    const ConcreteGb conc = CONC_GB(in.concrete);
-    out.fc = conc.fc;
-    float fyc = in.fy;
-    if (in.combination == combination_kind::amplified) {
-        out.fc *= 1.2f;
-        fyc = FY_AMPLIFY(in.fy);
-    }
-    const SectionCoefGb k = COEF_GB(in.concrete, in.fy);
+    const GbStrengths st = gbStrengths(in);
+    const SectionCoefGb& k = st.coef;
+    const float fyc = st.fyc;
+    out.fc = st.fc;
     const float fc = out.fc;
     out.fcUsed = r < 150.0f ? 0.8f * fc : fc;
     out.muN = Ns / (fc * A);
     RatioLimits limits;
     RHO_LIMIT(in.corner == 1 ? member_kind::cornerColumn : member_kind::column, member_class::compression,
-              in.concrete, fc, conc.ft, in.fy, in.fy, in.grade, out.muN, limits);
+              in.concrete, fc, st.concrete.ft, in.fy, in.fy, in.grade, out.muN, limits);
     out.rhoMax = limits.rhoMax;
     out.AsMin = limits.rhoMin * A;
 

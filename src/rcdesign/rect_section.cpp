@@ -5,6 +5,7 @@
 
 #include "rcdesign/axial_steel.h"
 #include "rcdesign/eccentricity.h"
+#include "rcdesign/gb_strengths.h"
 #include "rcdesign/materials.h"
 #include "rcdesign/wall_edge.h"
 
@@ -166,14 +167,10 @@ bool RECT_SECT(SectionInput& in, SectionResult& out)
     }
     const bool wall = in.wall == 1;
 
-    const ConcreteGb conc = CONC_GB(in.concrete);
-    out.fc = conc.fc;
-    float fyc = in.fy;
-    if (in.combination == combination_kind::amplified) {
-        out.fc *= 1.2f;
-        fyc = FY_AMPLIFY(in.fy);
-    }
-    const SectionCoefGb k = COEF_GB(in.concrete, in.fy);
+    const GbStrengths st = gbStrengths(in);
+    const SectionCoefGb& k = st.coef;
+    const float fyc = st.fyc;
+    out.fc = st.fc;
     const bool small = std::max(h, b) < 300.0f && !wall && in.N > 0.1f;
     out.fcUsed = small ? 0.8f * out.fc : out.fc;
     const float fc = out.fcUsed;
@@ -187,7 +184,7 @@ bool RECT_SECT(SectionInput& in, SectionResult& out)
     out.muN = std::max(in.N * 1000.0f / (fc * A), 0.0f);
     if (wall && in.wallMuN > 0.001f) out.muN = in.wallMuN;
     RatioLimits limits{out.rhoMax, out.rhoMin, 0.0f, 0.0f};
-    RHO_LIMIT(kind, memberClass, in.concrete, fc, conc.ft, in.fy, in.fy, in.grade, out.muN, limits);
+    RHO_LIMIT(kind, memberClass, in.concrete, fc, st.concrete.ft, in.fy, in.fy, in.grade, out.muN, limits);
     out.rhoMax = limits.rhoMax;
     out.rhoMin = limits.rhoMin;
 

@@ -36,6 +36,20 @@ inline SectionInput gbCircle(float D, float as, float N, float M, float l0)
     return in;
 }
 
+// The hand-worked wall: 200 × 2000, as 150, web bars 0.25 % of fyw 210,
+// grade 2, seismic row, bottom strengthened region, N 1500 kN, M 2000 kN·m.
+inline SectionInput gbWall()
+{
+    SectionInput in = gbRectangle(200, 2000, 150, 1500, 2000, 3000);
+    in.wall = 1;
+    in.fyw = 210.0f;
+    in.rhoW = 0.25f;
+    in.grade = 2;
+    in.combination = combination_kind::seismic;
+    in.region = 1;
+    return in;
+}
+
 // Every real result is a finite number.
 inline void expectFinite(const SectionResult& r)
 {

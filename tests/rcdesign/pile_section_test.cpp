@@ -33,13 +33,7 @@ TEST(PileSection, GbRectangleAndWall)
     expectClose(out.AsFace, 801.27, 1e-3);
     expectClose(out.xi, 0.311503, 1e-4);
 
-    in = gbRectangle(200, 2000, 150, 1500, 2000, 3000);
-    in.wall = 1;
-    in.fyw = 210.0f;
-    in.rhoW = 0.25f;
-    in.grade = 2;
-    in.combination = combination_kind::seismic;
-    in.region = 1;
+    in = gbWall();
     ASSERT_TRUE(RC_DESIGN(in, out));
     expectClose(out.AsFace, 1350.86, 1e-3);
     expectClose(out.gammaRE, 0.85);

@@ -58,13 +58,7 @@ TEST(RectSection, WallWithBoundaryElements)
     // e = 1000 + 1400 − 150; As = 1350.86 per end.  The boundary element is
     // 450 × 200 (lc = max(300, 450, 0.2·2000)), ρmin 0.008 (not constrained
     // at μN = 0.26 < 0.3).
-    SectionInput in = gbRectangle(200, 2000, 150, 1500, 2000, 3000);
-    in.wall = 1;
-    in.fyw = 210.0f;
-    in.rhoW = 0.25f;
-    in.grade = 2;
-    in.combination = combination_kind::seismic;
-    in.region = 1;
+    SectionInput in = gbWall();
     SectionResult out;
     ASSERT_TRUE(RECT_SECT(in, out));
     expectClose(out.gammaRE, 0.85);
