@@ -177,7 +177,7 @@ bool CIRC_SECT(const SectionInput& in, SectionResult& out, float& alpha)
     alpha = 0.0f;
     const float D = in.section.b;
     const float r = D / 2.0f, rs = r - in.as, A = 3.1416f * r * r;
-    if (!(D > 0.0f) || !(rs > 0.0f) || !(in.concrete > 0.0f) || !(in.fy > 0.0f)) {
+    if (!finiteInput(in) || !(D > 0.0f) || !(rs > 0.0f) || !(in.concrete > 0.0f) || !(in.fy > 0.0f)) {
         clearSteel(out);
         return false;
     }

@@ -60,7 +60,7 @@ bool RC_DESIGN(SectionInput& in, SectionResult& out)
         return false;
     }
     out.fc = p.blockStress;
-    if (!(A > 0.0f) || !(in.fy > p.blockStress)) {
+    if (!finiteInput(in) || !(A > 0.0f) || !(in.fy > p.blockStress)) {
         clearSteel(out);
         return false;
     }

@@ -161,7 +161,8 @@ bool RECT_SECT(SectionInput& in, SectionResult& out)
     const float A = (s.bf - b) * s.hf + b * h + (s.bf2 - b) * s.hf2;
     const float hsw = h - 2.0f * as;
     const float Asw = hsw * in.rhoW * b / 100.0f;
-    if (!(b > 0.0f) || !(h > 0.0f) || !(hsw > 0.0f) || !(A > 0.0f) || !(in.concrete > 0.0f) || !(in.fy > 0.0f)) {
+    if (!finiteInput(in) || !(b > 0.0f) || !(h > 0.0f) || !(hsw > 0.0f) || !(A > 0.0f) || !(in.concrete > 0.0f) ||
+        !(in.fy > 0.0f)) {
         clearSteel(out);
         return false;
     }

@@ -3,7 +3,9 @@
 // capacity designers and their driver).
 #pragma once
 
+#include <cmath>
 #include <cstdint>
+#include <initializer_list>
 
 #include "rcdesign/column_section.h"
 
@@ -55,6 +57,16 @@ struct SectionResult {
     float axialCapacity = 0.0f;  // BS and ACI, kN
     float reduction = 0.0f;      // strength-reduction factor of the BS and ACI design
 };
+
+// Every real of the input is a finite number.
+inline bool finiteInput(const SectionInput& in)
+{
+    const ColumnSection& s = in.section;
+    for (float v : {s.b, s.h, s.bf, s.hf, s.bf2, s.hf2, in.as, in.l0x, in.l0y, in.concrete, in.fy, in.fyw, in.rhoW,
+                    in.wallMuN, in.unitWeight, in.N, in.M})
+        if (!std::isfinite(v)) return false;
+    return true;
+}
 
 // A design that cannot be made leaves no steel from an earlier call behind.
 inline void clearSteel(SectionResult& r)

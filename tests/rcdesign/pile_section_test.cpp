@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <limits>
 #include <vector>
 
 #include "design_fixtures.h"
@@ -147,6 +148,16 @@ TEST(DegenerateInput, FailureWithFiniteResults)
         {"BS without cover", with(rect, [](SectionInput& i) { i.code = design_code::bs; i.as = 0; })},
         {"ACI circle without diameter",
          with(circle, [](SectionInput& i) { i.code = design_code::aci; i.section.b = 0; })},
+        {"rectangle under a force that is not a number",
+         with(rect, [](SectionInput& i) { i.N = std::numeric_limits<float>::quiet_NaN(); })},
+        {"circle under an infinite moment",
+         with(circle, [](SectionInput& i) { i.M = std::numeric_limits<float>::infinity(); })},
+        {"circle under a force that is not a number",
+         with(circle, [](SectionInput& i) { i.N = std::numeric_limits<float>::quiet_NaN(); })},
+        {"BS with an infinite length", with(rect, [](SectionInput& i) {
+             i.code = design_code::bs;
+             i.section.h = std::numeric_limits<float>::infinity();
+         })},
         {"ACI bars no stronger than the concrete",
          with(rect, [](SectionInput& i) { i.code = design_code::aci; i.concrete = 28; i.fy = 23.8f; })},
     };
