@@ -135,33 +135,9 @@ void CTjSecParam::GetConcreteOutline(int32_t /*flag*/, TjOutline& out) const
     out = concrete ? ConcreteOutline(wa_) : TjOutline{};
 }
 
-void CTjSecParam::SetH(int32_t value)
+void CTjSecParam::SetField(int32_t TjSecFields::*field, int32_t value)
 {
-    f_.h = value;
-    Recompute();
-}
-
-void CTjSecParam::SetHendL(int32_t value)
-{
-    f_.hendl = value;
-    Recompute();
-}
-
-void CTjSecParam::SetHendR(int32_t value)
-{
-    f_.hendr = value;
-    Recompute();
-}
-
-void CTjSecParam::SetEc(int32_t value)
-{
-    f_.ec = value;
-    Recompute();
-}
-
-void CTjSecParam::SetBWall(int32_t value)
-{
-    f_.bwall = value;
+    f_.*field = value;
     Recompute();
 }
 

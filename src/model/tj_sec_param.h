@@ -61,11 +61,11 @@ public:
     int32_t GetFlag() const override { return flag_; }
     std::span<const float> GetWa() const override { return std::span(wa_.v).first(kShapeValues); }
     float GetSpareValue() const override { return spare_; }
-    void SetH(int32_t value) override;
-    void SetHendL(int32_t value) override;
-    void SetHendR(int32_t value) override;
-    void SetEc(int32_t value) override;
-    void SetBWall(int32_t value) override;
+    void SetH(int32_t value) override { SetField(&TjSecFields::h, value); }
+    void SetHendL(int32_t value) override { SetField(&TjSecFields::hendl, value); }
+    void SetHendR(int32_t value) override { SetField(&TjSecFields::hendr, value); }
+    void SetEc(int32_t value) override { SetField(&TjSecFields::ec, value); }
+    void SetBWall(int32_t value) override { SetField(&TjSecFields::bwall, value); }
     void SetFlag(int32_t value) override;
 
     // The step profile: rises and widths of the left flank, drops and widths
@@ -76,6 +76,8 @@ public:
     const Profile& GetProfile() const { return profile_; }
 
 private:
+    // Sets one field, then recomputes.
+    void SetField(int32_t TjSecFields::*field, int32_t value);
     void Recompute();
     void UpdateParams();
     void CalcProfile();
