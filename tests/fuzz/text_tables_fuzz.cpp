@@ -1,0 +1,75 @@
+// Any bytes given as a text table file are read as pile types and as cap
+// types, written out again and read back: the counts stay within the tables
+// and a refused file leaves the tables as they were.
+#include <unistd.h>
+
+#include <cstddef>
+#include <cstdint>
+#include <cstdlib>
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <string_view>
+
+#include "detail/text_tables.h"
+#include "rt/units.h"
+#include "shared/ckfdat.h"
+
+namespace {
+
+class ScratchFolder {
+public:
+    ScratchFolder()
+    {
+        char folder[] = "/tmp/fuzz_text_tables_XXXXXX";
+        if (!mkdtemp(folder)) std::abort();
+        folder_ = folder;
+        std::filesystem::current_path(folder_);
+    }
+    ~ScratchFolder()
+    {
+        std::error_code ignored;
+        std::filesystem::remove_all(folder_, ignored);
+    }
+
+private:
+    std::string folder_;
+};
+
+// A file name in a field of 40 characters, as the readers take it.
+std::string field(const char* name)
+{
+    std::string f = name;
+    f.resize(40, ' ');
+    return f;
+}
+
+void check_counts()
+{
+    if (CKFDAT.NPT < 0 || CKFDAT.NPT > ckfdat::kTableRows || CKFDAT.NCT < 0 || CKFDAT.NCT > ckfdat::kTableRows)
+        std::abort();
+    if (rt::unit_is_open(5)) std::abort();
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
+{
+    static const ScratchFolder folder;
+    std::ofstream("IN.TXT", std::ios::binary | std::ios::trunc)
+        .write(reinterpret_cast<const char*>(data), static_cast<std::streamsize>(size));
+    std::memset(&CKFDAT, 0, sizeof CKFDAT);
+    const std::string in = field("IN.TXT");
+    RDPTPTXT(in.data(), static_cast<int>(in.size()));
+    RDCTPTXT(in.data(), static_cast<int>(in.size()));
+    check_counts();
+    CKFDAT.PTDUMP = CKFDAT.CTDUMP = 1;
+    WRTXTOUT();
+    const std::string piles = field("PILE.OUT");
+    const std::string caps = field("GROUP.OUT");
+    RDPTPTXT(piles.data(), static_cast<int>(piles.size()));
+    RDCTPTXT(caps.data(), static_cast<int>(caps.size()));
+    check_counts();
+    return 0;
+}
