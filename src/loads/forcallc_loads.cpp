@@ -1,6 +1,9 @@
 #include "loads/forcallc_loads.h"
 
+#include <string_view>
+
 #include "model/stores.h"
+#include "rt/text_field.h"
 
 namespace {
 
@@ -26,6 +29,11 @@ void PutRun(std::pair<int32_t, int32_t> run, int32_t& first, int32_t& count)
 {
     first = run.first;
     count = run.second;
+}
+
+void PutText(std::string_view text, char* field, int field_len)
+{
+    rt::put_text_nul(field, field_len > 0 ? static_cast<std::size_t>(field_len) : 0, text);
 }
 
 }  // namespace
@@ -123,3 +131,65 @@ void GETONETYPELINELOAD(const int32_t& i, float* values, int32_t& line, int32_t&
 void EXCHANGEADDLINELOAD(const int32_t* map, const int32_t& n) { theLineLoads.ExchangeAdditional(map, n); }
 
 int32_t IHAVENETLOADAROUNDNODE(const int32_t& node) { return theLineLoads.AroundNode(node) ? 1 : 0; }
+
+void CHOICECOMFORMULA() { theNodeLoads.ChooseFormulas(theLineLoads); }
+
+void GETSELECTEDCOMFORMULATOTALNUM(int32_t& count) { count = theNodeLoads.SelectedCount(); }
+
+void GETSELECTEDCOMFORMULA(const int32_t& i, char* TEXT, int TEXT_len)
+{
+    const CComFormula* f = theNodeLoads.Selected(i);
+    PutText(f != nullptr ? std::string_view(f->text) : std::string_view{}, TEXT, TEXT_len);
+}
+
+void GETBRIEFCOMFORMULA(const int32_t& i, char* TEXT, int TEXT_len)
+{
+    const CComFormula* f = theNodeLoads.Selected(i);
+    PutText(f != nullptr ? GetBriefFormula(f->text) : std::string{}, TEXT, TEXT_len);
+}
+
+int32_t IGETFORMULANUMINFACT(const int32_t& i) { return theNodeLoads.SelectedPosition(i); }
+
+void GETEFLOADLIST(int32_t& count, int32_t* list)
+{
+    const std::vector<int32_t> starred = theNodeLoads.StarredSelected();
+    std::copy(starred.begin(), starred.end(), list);
+    count = static_cast<int32_t>(starred.size());
+}
+
+void GETDESIGNLOADDATA(const int32_t& node, const int32_t& i, float* values)
+{
+    PutValues(theNodeLoads.DesignLoad(node, i), values);
+}
+
+void GETDESIGNLINELOADDATA(const int32_t& line, const int32_t& i, float* values)
+{
+    PutValues(theNodeLoads.DesignLineLoad(line, i, theLineLoads), values);
+}
+
+int32_t NLOAD()
+{
+    int32_t count = 0;
+    GETSELECTEDCOMFORMULATOTALNUM(count);
+    return count;
+}
+
+void GETDHZ(const int32_t& node, const int32_t& i, float* values)
+{
+    if (i <= 0)
+        PutValues(CLoadVec5{}, values);
+    else
+        GETDESIGNLOADDATA(node, i, values);
+}
+
+void GETXHZ(const int32_t& line, const int32_t& i, float* values)
+{
+    if (i <= 0)
+        PutValues(CLoadVec3{}, values);
+    else
+        GETDESIGNLINELOADDATA(line, i, values);
+}
+
+void READCOMFORMULAFILE() { theNodeLoads.ReadFormulaFile(); }
+
+void WriteDefaultFormulaFile() { theNodeLoads.CreateDefaultFormulas(2); }

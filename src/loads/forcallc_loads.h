@@ -1,4 +1,4 @@
-// The routine-callable entries of the load stores.  Every argument is passed
+// The routine-callable entries of the load stores and the combination formulas.  Every argument is passed
 // by reference; values are five reals for a node load and three for a line
 // load.  Positions count from 0, element numbers from 1; a position or number
 // outside the list gives code 0, number 0 and zero values and changes nothing.
@@ -44,3 +44,24 @@ void GETONETYPELINELOAD(const int32_t& i, float* values, int32_t& line, int32_t&
 void EXCHANGEADDLINELOAD(const int32_t* map, const int32_t& n);
 // 1 when a line load lies on a grid line that ends at the node, else 0.
 int32_t IHAVENETLOADAROUNDNODE(const int32_t& node);
+
+// Combination formulas.  Selected formulas are numbered from 1; a text is
+// written into the caller's field with a NUL after it, cut to fit.
+void CHOICECOMFORMULA();
+void GETSELECTEDCOMFORMULATOTALNUM(int32_t& count);
+void GETSELECTEDCOMFORMULA(const int32_t& i, char* TEXT, int TEXT_len);
+void GETBRIEFCOMFORMULA(const int32_t& i, char* TEXT, int TEXT_len);
+// The 0-based list position of selected formula i, 0 outside the selection.
+int32_t IGETFORMULANUMINFACT(const int32_t& i);
+// list(1..count) = the numbers of the starred selected formulas.
+void GETEFLOADLIST(int32_t& count, int32_t* list);
+void GETDESIGNLOADDATA(const int32_t& node, const int32_t& i, float* values);
+void GETDESIGNLINELOADDATA(const int32_t& line, const int32_t& i, float* values);
+// The number of selected formulas.
+int32_t NLOAD();
+// The design load of selected formula i, zeros for i <= 0.
+void GETDHZ(const int32_t& node, const int32_t& i, float* values);
+void GETXHZ(const int32_t& line, const int32_t& i, float* values);
+void READCOMFORMULAFILE();
+// The default formulas, written to the project formula file.
+void WriteDefaultFormulaFile();

@@ -124,6 +124,14 @@ public:
         return {first, last};
     }
 
+    // What a scan from the start meets before the first element of a higher
+    // number.
+    std::span<const Element> UpTo(int32_t number) const
+    {
+        const auto last = std::find_if(list_.begin(), list_.end(), [number](const Element& e) { return e.Number() > number; });
+        return {list_.begin(), last};
+    }
+
     // Keeps only the additional loads (codes 101 and 102) whose number k has
     // a non-zero entry map(k), 1 <= k <= n, and gives each that entry as its
     // number; every other element goes.

@@ -59,6 +59,7 @@ void CNodeLoadData::DeleteAll(int32_t mode)
         loads_.EraseIf([](const CNodeLoad& e) { return e.code != kCodeAdditionalDead && e.code != kCodeAdditionalLive; });
     else
         loads_.Clear();
+    for (std::size_t p = mode == 1 ? 1 : 0; p < formulas_.size(); ++p) formulas_[p].selected = 0;
 }
 
 void GETNODELOADBYSRC(const int32_t& node, const int32_t& source, const int32_t& lcase, float* values)
