@@ -92,8 +92,10 @@ void read_cap_type(const Node& item, RecordSet& set, std::size_t t)
         cap.step_offset_y = offset.element(1).integer(-kMaxOffset, kMaxOffset);
     }
 
-    cap.pile_count = read_elements(item.member("piles"), kf::kMaxCapPiles, "piles",
+    const Node piles = item.member("piles");
+    cap.pile_count = read_elements(piles, kf::kMaxCapPiles, "piles",
                                    [&](const Node& pile, std::size_t p) { read_cap_pile(pile, set, cap.piles[p]); });
+    if (cap.pile_count == 0) piles.fail("a pile cap carries at least one pile");
 
     read_bars(item, set.cap_types.bar_texts[t]);
 }

@@ -28,7 +28,7 @@ int32_t pile_kind(const Node& node)
     const std::string name = node.text();
     for (const PileKind& kind : kPileKinds)
         if (kind.name == name) return kind.code;
-    node.fail("\"" + name + "\" is not a pile kind (square, round, hollow, arcs)");
+    node.fail(quoted_excerpt(name) + " is not a pile kind (square, round, hollow, arcs)");
 }
 
 void read_pile_type(const Node& item, KfPileType& type, KfName& name)

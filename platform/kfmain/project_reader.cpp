@@ -1,23 +1,20 @@
 #include "kfmain/project_reader.h"
 
-#include <fstream>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstring>
 #include <memory>
-#include <sstream>
 
 #include <nlohmann/json.hpp>
 
+#include "kfmain/json_document.h"
 #include "kfmain/project_parts.h"
 
 namespace kfproject {
 namespace {
-
-// nlohmann's messages begin with "[json.exception.parse_error.101] ".
-std::string parse_message(const nlohmann::json::parse_error& e)
-{
-    std::string what = e.what();
-    const std::size_t end = what.find("] ");
-    return end == std::string::npos ? what : what.substr(end + 2);
-}
 
 void read_all(const nlohmann::json& document, const std::string& file_label, RecordSet& set)
 {
@@ -30,6 +27,54 @@ void read_all(const nlohmann::json& document, const std::string& file_label, Rec
     read_settings(root, set);
 }
 
+// Closes a file descriptor at the end of a scope.
+class FileDescriptor {
+public:
+    explicit FileDescriptor(int fd) : fd_(fd) {}
+    ~FileDescriptor()
+    {
+        if (fd_ >= 0) ::close(fd_);
+    }
+    FileDescriptor(const FileDescriptor&) = delete;
+    FileDescriptor& operator=(const FileDescriptor&) = delete;
+    int get() const { return fd_; }
+
+private:
+    int fd_;
+};
+
+// The whole text of a regular file of at most kMaxProjectBytes; empty with
+// `fault` set otherwise.  The file is opened without blocking, so that a FIFO
+// or a device is refused at once instead of read.
+std::string read_project_file(const std::filesystem::path& file, std::string& fault)
+{
+    const FileDescriptor fd(::open(file.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC));
+    struct stat info {};
+    if (fd.get() < 0 || ::fstat(fd.get(), &info) != 0) {
+        fault = "cannot be read";
+        return {};
+    }
+    if (!S_ISREG(info.st_mode)) {
+        fault = "is not a regular file";
+        return {};
+    }
+    if (info.st_size > kMaxProjectBytes) {
+        fault = "is larger than a project file can be (" + std::to_string(info.st_size) + " bytes, at most " +
+                std::to_string(kMaxProjectBytes) + ")";
+        return {};
+    }
+    std::string text(static_cast<std::size_t>(info.st_size), '\0');
+    std::size_t done = 0;
+    while (done < text.size()) {
+        const ssize_t n = ::read(fd.get(), text.data() + done, text.size() - done);
+        if (n < 0 && errno == EINTR) continue;
+        if (n <= 0) break;
+        done += static_cast<std::size_t>(n);
+    }
+    if (done != text.size()) fault = "cannot be read";
+    return text;
+}
+
 } // namespace
 
 bool load_project_text(std::string_view text, const std::string& file_label, std::string& message)
@@ -37,11 +82,11 @@ bool load_project_text(std::string_view text, const std::string& file_label, std
     message.clear();
     auto set = std::make_unique<RecordSet>();
     try {
-        read_all(nlohmann::json::parse(text), file_label, *set);
-    } catch (const nlohmann::json::parse_error& e) {
-        message = file_label + ": not valid JSON: " + parse_message(e);
+        read_all(parse_document(text, file_label), file_label, *set);
     } catch (const ProjectError& e) {
         message = e.what();
+    } catch (const nlohmann::json::exception& e) {
+        message = file_label + ": " + escaped_prefix(e.what(), 160);
     }
     if (!message.empty()) {
         clear_records();
@@ -53,15 +98,14 @@ bool load_project_text(std::string_view text, const std::string& file_label, std
 
 bool load_project(const std::filesystem::path& file, std::string& message)
 {
-    std::ifstream in(file, std::ios::binary);
-    std::ostringstream text;
-    if (in) text << in.rdbuf();
-    if (!in || in.bad()) {
-        message = file.string() + ": cannot be read";
+    std::string fault;
+    const std::string text = read_project_file(file, fault);
+    if (!fault.empty()) {
+        message = file.string() + ": " + fault;
         clear_records();
         return false;
     }
-    return load_project_text(text.str(), file.string(), message);
+    return load_project_text(text, file.string(), message);
 }
 
 } // namespace kfproject

@@ -8,9 +8,13 @@
 
 namespace kfproject {
 
+// A project file larger than this is refused before it is read: the largest
+// project the records hold, written out in full, stays below it.
+inline constexpr long long kMaxProjectBytes = 16LL << 20;
+
 // Reads the file and fills the records.  On a fault returns false with one
 // message that names the file, the item and the field, and leaves every
-// record empty.
+// record empty.  The file must be a regular file of at most kMaxProjectBytes.
 bool load_project(const std::filesystem::path& file, std::string& message);
 
 // The same for a file's contents; `file_label` names it in messages.

@@ -32,7 +32,7 @@ void read_section(const Node& item, KfSectionSize& size, KfSection& record)
         record.b = static_cast<int16_t>(item.member("diameter").integer(1, kShortMax));
         record.h = 0;
     } else {
-        item.member("shape").fail("\"" + shape + "\" is not a section shape (rectangle, round)");
+        item.member("shape").fail(quoted_excerpt(shape) + " is not a section shape (rectangle, round)");
     }
     size.width = record.b;
     size.height = record.h;

@@ -3,7 +3,10 @@
 // every record is left empty.
 #include "kfmain/project_reader.h"
 
+#include <sys/stat.h>
+
 #include <cstring>
+#include <filesystem>
 #include <fstream>
 #include <functional>
 #include <sstream>
@@ -14,6 +17,7 @@
 
 #include "host/kf_records.h"
 #include "support/recording_host.h"
+#include "support/temp_folder.h"
 
 namespace {
 
@@ -46,6 +50,14 @@ std::string field(const std::array<char, N>& f)
 std::string padded(const std::string& text, std::size_t n)
 {
     return text + std::string(n - text.size(), ' ');
+}
+
+std::string file_bytes_of(const std::string& file)
+{
+    std::ifstream in(file, std::ios::binary);
+    std::ostringstream text;
+    text << in.rdbuf();
+    return text.str();
 }
 
 void load_sample()
@@ -263,6 +275,14 @@ const BrokenCase kBroken[] = {
     {"scale of 0", [](json& p) { p["paper"]["scale"] = 0; },
      "p.json: paper.scale: the drawing scale must be above 0"},
     {"top level not an object", [](json& p) { p = json::array(); }, "p.json: expected an object"},
+    {"cap type without piles", [](json& p) { p["cap_types"][0]["piles"] = json::array(); },
+     "p.json: cap_types[0].piles: a pile cap carries at least one pile"},
+    {"huge unknown key shown as a short prefix", [](json& p) { p["caps"][0][text_of(100000, "k")] = 1; },
+     "p.json: caps[0]: unknown field \"" + text_of(40, "k") + "...\""},
+    {"terminal codes in a key escaped", [](json& p) { p["caps"][0]["\x1b[2J\xC2\x9B\"\\"] = 1; },
+     R"(p.json: caps[0]: unknown field "\x1B[2J\u009B\"\\")"},
+    {"long pile kind shown as a short prefix", [](json& p) { p["pile_types"][0]["kind"] = text_of(20, "\xE6\xA1\xA9"); },
+     "p.json: pile_types[0].kind: \"" + text_of(13, "\xE6\xA1\xA9") + "...\" is not a pile kind (square, round, hollow, arcs)"},
 };
 
 class BrokenProject : public testing::TestWithParam<BrokenCase> {};
@@ -317,6 +337,48 @@ TEST(ProjectReader, MalformedJsonIsReported)
     EXPECT_TRUE(records_empty());
 }
 
+// Faults the JSON library finds, on texts no JSON value gives.
+struct RawCase {
+    const char* what;
+    std::string text;
+    std::string message;
+};
+
+const RawCase kRawBroken[] = {
+    {"number beyond a double", R"({"paper": {"scale": 1e400}})", "p.json: paper.scale: number out of range"},
+    {"negative number beyond a double", R"({"nodes": [{"x": 0, "y": -1e400}]})",
+     "p.json: nodes[0].y: number out of range"},
+    {"number beyond a double in a list", "[1, 2, 1e999]", "p.json: [2]: number out of range"},
+    {"field given twice", R"({"paper": {"scale": 30}, "caps": [{"node": 57, "node": 1}]})",
+     "p.json: caps[0].node: field given twice"},
+    {"part given twice", R"({"paper": {"scale": 30}, "paper": {"scale": 30}})", "p.json: paper: field given twice"},
+    {"odd key given twice", R"({"a\u001b": 1, "a\u001b": 2})", R"(p.json: "a\x1B": field given twice)"},
+};
+
+TEST(ProjectReader, LibraryFaultsNameTheFieldAndLeaveTheRecordsEmpty)
+{
+    for (const RawCase& c : kRawBroken) {
+        SCOPED_TRACE(c.what);
+        load_sample();
+        std::string message;
+        EXPECT_FALSE(kfproject::load_project_text(c.text, "p.json", message));
+        EXPECT_EQ(message, c.message);
+        EXPECT_TRUE(records_empty());
+    }
+}
+
+TEST(ProjectReader, SyntaxErrorMessageIsShortAndEscaped)
+{
+    // The library quotes the whole string read so far, C1 control codes and all.
+    const std::string text = "{\"paper\": \"" + text_of(100000, "x\xC2\x9B") + "\x01\"}";
+    std::string message;
+    EXPECT_FALSE(kfproject::load_project_text(text, "p.json", message));
+    EXPECT_EQ(message.rfind("p.json: not valid JSON: parse error at line 1", 0), 0u) << message;
+    EXPECT_LT(message.size(), 300u);
+    EXPECT_EQ(message.find("\xC2\x9B"), std::string::npos) << message;
+    for (char c : message) EXPECT_GE(static_cast<unsigned char>(c), 0x20u) << message;
+}
+
 TEST(ProjectReader, MissingFileIsReported)
 {
     load_sample();
@@ -324,6 +386,36 @@ TEST(ProjectReader, MissingFileIsReported)
     EXPECT_FALSE(kfproject::load_project("/nonexistent/project.json", message));
     EXPECT_EQ(message, "/nonexistent/project.json: cannot be read");
     EXPECT_TRUE(records_empty());
+}
+
+// Files that are no project file are refused at once, without being read.
+class ProjectFile : public TempFolderTest {};
+
+TEST_F(ProjectFile, ThatIsNoRegularFileOrTooLargeIsRefused)
+{
+    ASSERT_EQ(mkfifo(path("fifo.json").c_str(), 0600), 0);
+    std::filesystem::create_directory(path("folder.json"));
+    std::filesystem::resize_file((put_file("large.json", "{"), path("large.json")), kfproject::kMaxProjectBytes + 1);
+    put_file("sample.json", file_bytes_of(kSample));
+    std::filesystem::create_symlink(path("sample.json"), path("link.json"));
+    const struct {
+        std::string file;
+        std::string fault;   // empty: the file reads
+    } cases[] = {
+        {path("fifo.json"), ": is not a regular file"},
+        {"/dev/zero", ": is not a regular file"},
+        {path("folder.json"), ": is not a regular file"},
+        {path("large.json"), ": is larger than a project file can be (16777217 bytes, at most 16777216)"},
+        {path("link.json"), ""},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.file);
+        load_sample();
+        std::string message;
+        EXPECT_EQ(kfproject::load_project(c.file, message), c.fault.empty());
+        EXPECT_EQ(message, c.fault.empty() ? "" : c.file + c.fault);
+        EXPECT_EQ(records_empty(), !c.fault.empty());
+    }
 }
 
 } // namespace

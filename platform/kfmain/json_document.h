@@ -1,0 +1,16 @@
+// Parsing a project file's text into a JSON document.  Every failure of the
+// JSON library becomes a ProjectError whose message names the file and, where
+// the fault lies inside a value, the item and the field ("paper.scale").  A
+// field given twice in one object is a fault as well.
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include <nlohmann/json.hpp>
+
+namespace kfproject {
+
+nlohmann::json parse_document(std::string_view text, const std::string& file_label);
+
+} // namespace kfproject
