@@ -11,14 +11,9 @@
 
 #include <nlohmann/json.hpp>
 
-namespace kfproject {
+#include "kfmain/shown_text.h"
 
-// A text of the file as a message shows it: at most its first `max_bytes`
-// bytes (cut at a character boundary, "..." marking the cut), with control
-// characters, quotes and backslashes escaped, so that no text of the file can
-// flood or steer the terminal.  quoted_excerpt gives a short one in quotes.
-std::string escaped_prefix(std::string_view text, std::size_t max_bytes);
-std::string quoted_excerpt(std::string_view text);
+namespace kfproject {
 
 // A fault in a project file; what() is the whole message.
 class ProjectError : public std::runtime_error {

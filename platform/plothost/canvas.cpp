@@ -14,14 +14,22 @@ bool finite(const std::vector<Point>& points)
     return std::all_of(points.begin(), points.end(), [](Point p) { return finite(p); });
 }
 
-// The last part of a path written with either slash, without its extension.
-std::string file_stem(const std::string& name)
+// The last part of a path written with either slash; "drawing" when that
+// part names no file.
+std::string last_part(const std::string& name)
 {
     const std::size_t slash = name.find_last_of("/\\");
-    std::string stem = slash == std::string::npos ? name : name.substr(slash + 1);
+    std::string part = slash == std::string::npos ? name : name.substr(slash + 1);
+    if (part.empty() || part == "." || part == "..") return "drawing";
+    return part;
+}
+
+// A drawing's own name as a file stem: its last part without the extension.
+std::string file_stem(const std::string& name)
+{
+    std::string stem = last_part(name);
     const std::size_t dot = stem.find_last_of('.');
     if (dot != std::string::npos && dot > 0) stem.erase(dot);
-    if (stem.empty() || stem == "." || stem == "..") return "drawing";
     return stem;
 }
 
@@ -31,7 +39,8 @@ Canvas::Canvas(std::filesystem::path output_dir, bool png) : output_dir_(std::mo
 
 std::string Canvas::take_stem(const std::string& name)
 {
-    std::string stem = file_stem(next_stem_.empty() ? name : next_stem_);
+    // A stem the program set is the whole stem, dots and all.
+    std::string stem = next_stem_.empty() ? file_stem(name) : last_part(next_stem_);
     next_stem_.clear();
     return stem;
 }
@@ -49,7 +58,9 @@ void Canvas::finish()
     const Drawing drawing = std::move(*drawing_);
     drawing_.reset();
     unit_.reset();
-    for (auto& file : render_drawing(drawing, output_dir_, png_)) files_.push_back(std::move(file));
+    RenderedFiles files = render_drawing(drawing, output_dir_, png_);
+    for (auto& file : files.written) files_.push_back(std::move(file));
+    for (auto& fault : files.faults) faults_.push_back(std::move(fault));
 }
 
 void Canvas::finish_unit(int32_t unit)

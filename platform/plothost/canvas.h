@@ -13,8 +13,10 @@
 // spacings are paper sizes at that scale.  An empty drawing gives a blank
 // page of the margins.  The file is named after the drawing (its last path part
 // without the extension, "drawing" when nothing is left) with ".svg", or
-// after the stem the program set for the next drawing.  Primitives drawn
-// while no drawing is open go nowhere.
+// after the whole stem the program set for the next drawing.  A file replaces
+// whatever bore its name in the output folder (a symbolic link is replaced,
+// not followed); one that cannot be written is noted with the reason.
+// Primitives drawn while no drawing is open go nowhere.
 //
 // Pens, colours and line types (pen.h) belong to the host, not to a drawing:
 // they carry over from one drawing to the next.
@@ -49,6 +51,8 @@ public:
     void name_next_drawing(std::string stem) { next_stem_ = std::move(stem); }
     // Every file written so far, in order.
     const std::vector<std::filesystem::path>& files_written() const { return files_; }
+    // A message for every file that could not be written, in order.
+    const std::vector<std::string>& write_faults() const { return faults_; }
 
     // Pens.
     const Pen& pen() const { return pen_; }
@@ -76,6 +80,7 @@ private:
     bool png_;
     std::string next_stem_;
     std::vector<std::filesystem::path> files_;
+    std::vector<std::string> faults_;
     std::optional<Drawing> drawing_;
     std::optional<int32_t> unit_;
     Pen pen_;

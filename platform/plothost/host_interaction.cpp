@@ -82,7 +82,13 @@ void PlotHost::PROMPT(const char* text, int text_len) { note("PROMPT " + shown(t
 
 void PlotHost::CLEARPROMPT() { note("CLEARPROMPT"); }
 
-void PlotHost::MSG(const char* text, int text_len) { note("MSG " + shown(text, text_len)); }
+void PlotHost::show_message(const char* kind, const std::string& text)
+{
+    note(kind + (" " + text));
+    if (options_.on_message) options_.on_message(text);
+}
+
+void PlotHost::MSG(const char* text, int text_len) { show_message("MSG", shown(text, text_len)); }
 
 void PlotHost::SCREENSINIT(const int32_t& /*a*/, const int32_t& /*b*/) { note("SCREENSINIT"); }
 
@@ -140,14 +146,14 @@ void PlotHost::MENU(const int32_t& n, const char* items, int item_len, int32_t& 
 
 void PlotHost::MSGBOX(const char* text, int text_len, int32_t& kind)
 {
-    note("MSGBOX " + shown(text, text_len));
+    show_message("MSGBOX", shown(text, text_len));
     const Answer a = script().take({AnswerKind::Ok, AnswerKind::Cancel});
     kind = a.kind == AnswerKind::Ok || a.spent ? kAnswerOk : kAnswerCancel;
 }
 
 int PlotHost::answer_message_box(const std::string& text_gbk, bool ok_cancel)
 {
-    note("MSGBOX " + shown(text_gbk.data(), static_cast<int>(std::min<std::size_t>(text_gbk.size(), INT32_MAX))));
+    show_message("MSGBOX", shown(text_gbk.data(), static_cast<int>(std::min<std::size_t>(text_gbk.size(), INT32_MAX))));
     if (!ok_cancel) return kAnswerOk;
     const Answer a = script().take({AnswerKind::Ok, AnswerKind::Cancel});
     return a.kind == AnswerKind::Ok || a.spent ? kAnswerOk : kAnswerCancel;

@@ -13,6 +13,7 @@
 #pragma once
 
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <set>
 #include <string>
@@ -29,6 +30,9 @@ struct PlotHostOptions {
     std::filesystem::path program_dir = ".";  // PH_GETPATH "KF"
     std::filesystem::path config_dir = ".";   // PH_GETCFGDIR
     bool png = false;                         // also render each drawing as PNG
+    // Given the text (UTF-8) of every message the module shows: PH_MSG,
+    // PH_MSGBOX and the system layer's message boxes.
+    std::function<void(const std::string& text)> on_message;
 };
 
 class PlotHost : public HostOps {
@@ -55,6 +59,9 @@ public:
 #undef HOST_OP
 
 private:
+    // Notes a message shown as `kind` and hands its text on.
+    void show_message(const char* kind, const std::string& text);
+
     PlotHostOptions options_;
     std::unique_ptr<Canvas> canvas_;
     std::unique_ptr<Script> script_;

@@ -5,12 +5,14 @@
 #include <cairo-svg.h>
 #include <cairo.h>
 #include <cmath>
+#include <cstdio>
 #include <memory>
 #include <numbers>
 #include <system_error>
 
 #include "plothost/hatch.h"
 #include "plothost/pen.h"
+#include "plothost/replacing_write.h"
 
 namespace {
 
@@ -213,16 +215,22 @@ bool paint_page(cairo_surface_t* target, const Drawing& drawing, const Page& pag
     return cairo_status(cr.get()) == CAIRO_STATUS_SUCCESS;
 }
 
-bool write_svg(const std::filesystem::path& file, const Drawing& drawing, const Page& page)
+cairo_status_t write_to_file(void* closure, const unsigned char* data, unsigned int length)
+{
+    const bool written = std::fwrite(data, 1, length, static_cast<std::FILE*>(closure)) == length;
+    return written ? CAIRO_STATUS_SUCCESS : CAIRO_STATUS_WRITE_ERROR;
+}
+
+bool write_svg(std::FILE* file, const Drawing& drawing, const Page& page)
 {
     const double k = kPointsPerMm / page.scale;
-    const Surface svg(cairo_svg_surface_create(file.c_str(), page.width * k, page.height * k));
+    const Surface svg(cairo_svg_surface_create_for_stream(write_to_file, file, page.width * k, page.height * k));
     const bool painted = paint_page(svg.get(), drawing, page, k);
     cairo_surface_finish(svg.get());
     return painted && cairo_surface_status(svg.get()) == CAIRO_STATUS_SUCCESS;
 }
 
-bool write_png(const std::filesystem::path& file, const Drawing& drawing, const Page& page)
+bool write_png(std::FILE* file, const Drawing& drawing, const Page& page)
 {
     double k = kPngDotsPerInch / 25.4 / page.scale;
     const double longer = std::max(page.width, page.height) * k;
@@ -232,24 +240,31 @@ bool write_png(const std::filesystem::path& file, const Drawing& drawing, const 
     const Surface image(cairo_image_surface_create(CAIRO_FORMAT_RGB24, w, h));
     if (!paint_page(image.get(), drawing, page, k)) return false;
     cairo_surface_flush(image.get());
-    return cairo_surface_write_to_png(image.get(), file.c_str()) == CAIRO_STATUS_SUCCESS;
+    return cairo_surface_write_to_png_stream(image.get(), write_to_file, file) == CAIRO_STATUS_SUCCESS;
+}
+
+// Writes one file of the drawing with `write`, noting it as written or failed.
+void write_file(const std::filesystem::path& file, bool (*write)(std::FILE*, const Drawing&, const Page&),
+                const Drawing& drawing, const Page& page, RenderedFiles& files)
+{
+    const std::string fault =
+        write_replacing(file, [&](std::FILE* out) { return write(out, drawing, page); });
+    if (fault.empty())
+        files.written.push_back(file);
+    else
+        files.faults.push_back(file.string() + ": cannot be written: " + fault);
 }
 
 }  // namespace
 
-std::vector<std::filesystem::path> render_drawing(const Drawing& drawing, const std::filesystem::path& folder,
-                                                  bool png)
+RenderedFiles render_drawing(const Drawing& drawing, const std::filesystem::path& folder, bool png)
 {
     std::error_code ec;
     std::filesystem::create_directories(folder, ec);
     const Page page = fit_page(drawing);
 
-    std::vector<std::filesystem::path> written;
-    const std::filesystem::path svg = folder / (drawing.stem + ".svg");
-    if (write_svg(svg, drawing, page)) written.push_back(svg);
-    if (png) {
-        const std::filesystem::path image = folder / (drawing.stem + ".png");
-        if (write_png(image, drawing, page)) written.push_back(image);
-    }
-    return written;
+    RenderedFiles files;
+    write_file(folder / (drawing.stem + ".svg"), write_svg, drawing, page, files);
+    if (png) write_file(folder / (drawing.stem + ".png"), write_png, drawing, page, files);
+    return files;
 }

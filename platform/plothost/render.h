@@ -2,6 +2,7 @@
 #pragma once
 
 #include <filesystem>
+#include <string>
 #include <vector>
 
 #include "plothost/display_list.h"
@@ -19,8 +20,14 @@ inline constexpr int kMaxPngSide = 4000;
 // Font of every text.
 inline constexpr const char* kTextFont = "WenQuanYi Micro Hei";
 
+// The files a drawing became, and a message for each one that could not be
+// written ("FILE: cannot be written: REASON").
+struct RenderedFiles {
+    std::vector<std::filesystem::path> written;
+    std::vector<std::string> faults;
+};
+
 // Writes `drawing` as <stem>.svg, and <stem>.png when `png`, into `folder`
-// (made when missing).  Returns the files written; a file that cannot be
-// written is left out.
-std::vector<std::filesystem::path> render_drawing(const Drawing& drawing, const std::filesystem::path& folder,
-                                                  bool png);
+// (made when missing), each in place of whatever bore its name (a symbolic
+// link is replaced, not followed).
+RenderedFiles render_drawing(const Drawing& drawing, const std::filesystem::path& folder, bool png);

@@ -1,6 +1,7 @@
 // The stand-in host program from the outside: a run on the sample project
 // writes one drawing per detail and leaves the project folder as it was; a bad
 // project or a bad output folder ends with a message and a non-zero status.
+#include <sys/stat.h>
 #include <sys/wait.h>
 
 #include <cstdint>
@@ -8,6 +9,7 @@
 #include <cstring>
 #include <filesystem>
 #include <fstream>
+#include <map>
 #include <set>
 #include <sstream>
 #include <string>
@@ -198,6 +200,86 @@ const BadRun kBadRuns[] = {
          return "tables " + quoted((scratch / "broken").string()) + " --json";
      },
      "project.json: not valid JSON"},
+    {"output folder inside the project folder",
+     [](const fs::path& scratch) {
+         fs::copy(kSample, scratch / "holder");
+         return "details " + quoted((scratch / "holder").string()) + " -o " + quoted((scratch / "holder" / "out").string());
+     },
+     "the output folder must not lie inside the project folder"},
+    {"output folder inside the project folder through a link",
+     [](const fs::path& scratch) {
+         fs::copy(kSample, scratch / "linked");
+         fs::create_directory_symlink(scratch / "linked", scratch / "link");
+         return "details " + quoted((scratch / "linked").string()) + " -o " + quoted((scratch / "link" / "a" / "..").string());
+     },
+     "the output folder must not be the project folder"},
+    {"project folder inside the output folder",
+     [](const fs::path& scratch) {
+         fs::create_directories(scratch / "outer");
+         fs::copy(kSample, scratch / "outer" / "inner");
+         return "details " + quoted((scratch / "outer" / "inner").string()) + " -o " + quoted((scratch / "outer").string());
+     },
+     "the output folder must not hold the project folder"},
+    {"output folder that is a looping link",
+     [](const fs::path& scratch) {
+         fs::create_symlink(scratch / "loop", scratch / "loop");
+         return "details " + quoted(kSample.string()) + " -o " + quoted((scratch / "loop").string());
+     },
+     "loop: Too many levels of symbolic links"},
+    {"project file that is a FIFO",
+     [](const fs::path& scratch) {
+         fs::create_directories(scratch / "fifo");
+         mkfifo((scratch / "fifo" / "project.json").c_str(), 0600);
+         return "details " + quoted((scratch / "fifo").string()) + " -o " + quoted((scratch / "out").string());
+     },
+     "project.json: is not a regular file"},
+    {"project file that is an endless device",
+     [](const fs::path& scratch) {
+         fs::create_directories(scratch / "zero");
+         fs::create_symlink("/dev/zero", scratch / "zero" / "project.json");
+         return "details " + quoted((scratch / "zero").string()) + " -o " + quoted((scratch / "out").string());
+     },
+     "project.json: is not a regular file"},
+    {"project file larger than any project",
+     [](const fs::path& scratch) {
+         fs::create_directories(scratch / "large");
+         std::ofstream(scratch / "large" / "project.json") << "{";
+         fs::resize_file(scratch / "large" / "project.json", 64u << 20);
+         return "details " + quoted((scratch / "large").string()) + " -o " + quoted((scratch / "out").string());
+     },
+     "project.json: is larger than a project file can be"},
+    {"number beyond a double",
+     [](const fs::path& scratch) {
+         fs::create_directories(scratch / "huge");
+         std::ofstream(scratch / "huge" / "project.json") << R"({"paper": {"scale": 1e400}})";
+         return "details " + quoted((scratch / "huge").string()) + " -o " + quoted((scratch / "out").string());
+     },
+     "project.json: paper.scale: number out of range"},
+    {"field given twice",
+     [](const fs::path& scratch) {
+         fs::create_directories(scratch / "twice");
+         std::ofstream(scratch / "twice" / "project.json") << R"({"paper": {"scale": 30, "scale": 20}})";
+         return "details " + quoted((scratch / "twice").string()) + " -o " + quoted((scratch / "out").string());
+     },
+     "project.json: paper.scale: field given twice"},
+    {"cap type without piles",
+     [](const fs::path& scratch) {
+         nlohmann::json p = nlohmann::json::parse(std::ifstream(kSample / "project.json"));
+         p["cap_types"][1]["piles"] = nlohmann::json::array();
+         fs::create_directories(scratch / "pileless");
+         std::ofstream(scratch / "pileless" / "project.json") << p.dump();
+         return "details " + quoted((scratch / "pileless").string()) + " -o " + quoted((scratch / "out").string());
+     },
+     "project.json: cap_types[1].piles: a pile cap carries at least one pile"},
+    {"key of terminal codes",
+     [](const fs::path& scratch) {
+         nlohmann::json p = nlohmann::json::parse(std::ifstream(kSample / "project.json"));
+         p["paper"][std::string(100000, 'k') + "\x1b]0;owned\x07\x1b[2J"] = 1;
+         fs::create_directories(scratch / "codes");
+         std::ofstream(scratch / "codes" / "project.json") << p.dump();
+         return "details " + quoted((scratch / "codes").string()) + " -o " + quoted((scratch / "out").string());
+     },
+     "project.json: paper: unknown field \"kkkkkkkkkkkkkkkkkkkkkkkkkkkkkkkkkkkkkkkk...\""},
 };
 
 TEST_F(KfhostRun, BadInputEndsWithItsMessage)
@@ -208,6 +290,14 @@ TEST_F(KfhostRun, BadInputEndsWithItsMessage)
         EXPECT_NE(r.status, 0) << r.output;
         EXPECT_NE(r.status, -1) << "ended by a signal: " << r.output;
         EXPECT_NE(r.output.find(bad.message), std::string::npos) << r.output;
+        // Said in the program's own words, short, and with nothing that steers the terminal.
+        EXPECT_EQ(r.output.find("filesystem error"), std::string::npos) << r.output;
+        EXPECT_LT(r.output.size(), 2000u);
+        for (char c : r.output) {
+            if (c != '\n') {
+                EXPECT_GE(static_cast<unsigned char>(c), 0x20u) << r.output;
+            }
+        }
     }
 }
 
@@ -277,6 +367,133 @@ TEST_F(KfhostRun, TablesReadableRowByRow)
     EXPECT_NE(r.output.find("cap type 6:  shape=6  steps=-1"), std::string::npos) << r.output;
     EXPECT_NE(r.output.find("  columns on the cap: 6\n"), std::string::npos) << r.output;
     EXPECT_NE(r.output.find("soil names: none"), std::string::npos) << r.output;
+}
+
+// The names in a folder, sorted.
+std::set<std::string> listing(const fs::path& folder)
+{
+    std::set<std::string> names;
+    for (const auto& entry : fs::directory_iterator(folder)) names.insert(entry.path().filename().string());
+    return names;
+}
+
+TEST_F(KfhostRun, TheProjectFolderIsNeverWritten)
+{
+    fs::copy(kSample, scratch_ / "project");
+    fs::create_directory_symlink(scratch_ / "project", scratch_ / "link");
+    const std::set<std::string> before = listing(scratch_ / "project");
+    for (const fs::path& out : {scratch_ / "project" / "out", scratch_ / "project" / "a" / "b", scratch_ / "link" / "out",
+                                scratch_ / "project" / "." / "out"}) {
+        SCOPED_TRACE(out.string());
+        const Result r = details(scratch_ / "project", out);
+        EXPECT_EQ(r.status, 1) << r.output;
+        EXPECT_EQ(listing(scratch_ / "project"), before);
+    }
+}
+
+TEST_F(KfhostRun, AFailedRunRemovesTheEmptyFoldersItMade)
+{
+    const fs::path out = scratch_ / "new" / "deeper" / std::string(300, 'x');   // a name too long to make
+    const Result r = details(kSample, out);
+    EXPECT_EQ(r.status, 1) << r.output;
+    EXPECT_NE(r.output.find("File name too long"), std::string::npos) << r.output;
+    EXPECT_FALSE(fs::exists(scratch_ / "new"));
+    EXPECT_TRUE(fs::exists(scratch_));
+}
+
+TEST_F(KfhostRun, LinksInTheProjectFolderThatLeadNowhereAreNotCopied)
+{
+    fs::copy(kSample, scratch_ / "project");
+    fs::create_symlink(scratch_ / "project" / "loop", scratch_ / "project" / "loop");
+    fs::create_symlink(scratch_ / "project" / "gone", scratch_ / "project" / "dangling");
+    const fs::path out = scratch_ / "out";
+    const Result r = details(scratch_ / "project", out);
+    EXPECT_EQ(r.status, 0) << r.output;
+    EXPECT_FALSE(fs::exists(fs::symlink_status(out / "loop")));
+    EXPECT_FALSE(fs::exists(fs::symlink_status(out / "dangling")));
+}
+
+// The drawing a progress line names, by detail: "cap detail 3 of 6: cap-ZCT-3".
+std::map<std::string, std::string> announced_drawings(const std::string& output)
+{
+    std::map<std::string, std::string> drawings;
+    std::istringstream lines(output);
+    for (std::string line; std::getline(lines, line);)
+        if (const auto colon = line.find(": "); line.find(" detail ") != std::string::npos && colon != std::string::npos)
+            drawings[line.substr(0, colon)] = line.substr(colon + 2);
+    return drawings;
+}
+
+TEST_F(KfhostRun, DottedCapNamesKeepTheWholeNameAndTheLineNamesTheFile)
+{
+    nlohmann::json project = sample();
+    project["cap_types"][0]["name"] = "ZCT-1.5";
+    project["cap_types"][1]["name"] = "ZCT-1";
+    project["cap_types"][2]["name"] = "ZCT-1.5";
+    const fs::path out = scratch_ / "out";
+    const Result r = details(project_folder("dotted", project), out);
+    ASSERT_EQ(r.status, 0) << r.output;
+    const auto drawings = announced_drawings(r.output);
+    EXPECT_EQ(drawings.at("cap detail 1 of 6"), "cap-ZCT-1.5");
+    EXPECT_EQ(drawings.at("cap detail 2 of 6"), "cap-ZCT-1");
+    EXPECT_EQ(drawings.at("cap detail 3 of 6"), "cap-ZCT-1.5-2");
+    std::set<std::string> named;
+    for (const auto& [detail, drawing] : drawings) named.insert(drawing);
+    EXPECT_EQ(files_in(out, ".svg"), named);
+    EXPECT_EQ(named.size(), 8u);
+}
+
+TEST_F(KfhostRun, ADrawingThatCannotBeWrittenIsReportedAndCounted)
+{
+    const fs::path out = scratch_ / "out";
+    fs::create_directories(out / "cap-ZCT-2.svg");
+    const Result r = details(kSample, out);
+    EXPECT_EQ(r.status, 2) << r.output;
+    EXPECT_NE(r.output.find((out / "cap-ZCT-2.svg").string() + ": cannot be written: Is a directory"), std::string::npos)
+        << r.output;
+    EXPECT_EQ(announced_drawings(r.output).at("cap detail 2 of 6"), "not written");
+    EXPECT_NE(r.output.find("7 details drawn, 7 files written"), std::string::npos) << r.output;
+    EXPECT_NE(r.output.find("1 of 8 drawings could not be written"), std::string::npos) << r.output;
+}
+
+TEST_F(KfhostRun, ALinkInTheOutputFolderIsReplacedNotWrittenThrough)
+{
+    fs::copy(kSample, scratch_ / "project");
+    const fs::path out = scratch_ / "out";
+    fs::create_directories(out);
+    const fs::path victim = scratch_ / "project" / "project.json";
+    fs::create_symlink(victim, out / "cap-ZCT-1.svg");
+    const auto size = fs::file_size(victim);
+    const Result r = details(scratch_ / "project", out);
+    ASSERT_EQ(r.status, 0) << r.output;
+    EXPECT_EQ(fs::file_size(victim), size);
+    EXPECT_FALSE(fs::is_symlink(out / "cap-ZCT-1.svg"));
+    EXPECT_TRUE(fs::is_regular_file(out / "cap-ZCT-1.svg"));
+}
+
+TEST_F(KfhostRun, MoreTypesThanTheModuleTakesEndWithItsOwnStatus)
+{
+    nlohmann::json project = sample();
+    const nlohmann::json pile_type = project["pile_types"][0];
+    const nlohmann::json cap_type = project["cap_types"][0];
+    project["pile_types"] = nlohmann::json::array();
+    project["piles"] = nlohmann::json::array();
+    for (int t = 1; t <= 128; ++t) {
+        project["pile_types"].push_back(pile_type);
+        project["piles"].push_back({{"type", t}, {"x", 40000 + 2000 * t}, {"y", 0}, {"length", 12.0}});
+    }
+    for (int c = 7; c <= 100; ++c) {
+        project["cap_types"].push_back(cap_type);
+        project["cap_types"].back()["name"] = "C" + std::to_string(c);
+    }
+    const fs::path out = scratch_ / "out";
+    const Result r = details(project_folder("many", project), out);
+    EXPECT_EQ(r.status, 2) << r.output;
+    EXPECT_NE(r.output.find("not every detail of the project was drawn: the module gave 99 single-pile details for "
+                            "128 pile types in use and 99 pile-cap details for 100 cap types"),
+              std::string::npos)
+        << r.output;
+    EXPECT_EQ(files_in(out, ".svg").size(), 198u);
 }
 
 } // namespace

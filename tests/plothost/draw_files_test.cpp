@@ -1,5 +1,6 @@
 // Drawing files: one SVG (and PNG) per drawing, its page fitted to what is
 // drawn, named after the drawing, started and finished as the module asks.
+#include <algorithm>
 #include <array>
 #include <cstring>
 #include <string_view>
@@ -206,6 +207,70 @@ TEST_F(DrawFileTest, TheProgramCanNameTheNextDrawing)
     open_on_unit("GRID01.T");
     PH_CLOSEFILE(kUnit);
     EXPECT_EQ(file_names(), (std::vector<std::string>{"cap-ZCT-2.svg", "GRID01.svg"}));
+}
+
+TEST_F(DrawFileTest, AStemTheProgramSetsIsKeptWholeDotsAndAll)
+{
+    for (const char* stem : {"cap-ZCT-1.5", "cap-ZCT-1", "cap-a.b.c"}) {
+        host_.canvas().name_next_drawing(stem);
+        open_on_unit("GRID01.T");
+        PH_CLOSEFILE(kUnit);
+    }
+    EXPECT_EQ(file_names(), (std::vector<std::string>{"cap-ZCT-1.5.svg", "cap-ZCT-1.svg", "cap-a.b.c.svg"}));
+}
+
+// Whatever bears a drawing's name in the output folder is replaced, never
+// written through; a file that cannot be written is a fault naming it.
+TEST_F(DrawFileTest, ALinkOfTheDrawingsNameIsReplacedNotFollowed)
+{
+    const std::filesystem::path out = dir_ / "out";
+    const std::filesystem::path elsewhere = dir_ / "elsewhere.txt";
+    std::filesystem::create_directories(out);
+    std::ofstream(elsewhere) << "keep";
+    std::filesystem::create_symlink(elsewhere, out / "GRID01.svg");
+    open_on_unit("GRID01.T");
+    small_drawing();
+    PH_CLOSEFILE(kUnit);
+    EXPECT_EQ(read(elsewhere), "keep");
+    EXPECT_FALSE(std::filesystem::is_symlink(out / "GRID01.svg"));
+    EXPECT_NE(read(out / "GRID01.svg").find("<svg"), std::string::npos);
+    EXPECT_TRUE(host_.canvas().write_faults().empty());
+}
+
+TEST_F(DrawFileTest, AFileThatCannotBeWrittenIsAFaultAndNoFile)
+{
+    const std::filesystem::path out = dir_ / "out";
+    std::filesystem::create_directories(out / "GRID01.svg");   // a folder in the way
+    open_on_unit("GRID01.T");
+    small_drawing();
+    PH_CLOSEFILE(kUnit);
+    open_on_unit("GRID02.T");
+    PH_CLOSEFILE(kUnit);
+    EXPECT_EQ(file_names(), (std::vector<std::string>{"GRID02.svg"}));
+    ASSERT_EQ(host_.canvas().write_faults().size(), 1u);
+    EXPECT_EQ(host_.canvas().write_faults()[0], (out / "GRID01.svg").string() + ": cannot be written: Is a directory");
+    // Nothing half-written is left beside it.
+    std::vector<std::string> left;
+    for (const auto& entry : std::filesystem::directory_iterator(out)) left.push_back(entry.path().filename());
+    std::sort(left.begin(), left.end());
+    EXPECT_EQ(left, (std::vector<std::string>{"GRID01.svg", "GRID02.svg"}));
+}
+
+TEST(DrawFileFaults, AnOutputFolderThatCannotBeMadeGivesAFaultPerFile)
+{
+    const std::filesystem::path file = std::filesystem::temp_directory_path() / ("nvrb-draw-plain-" + std::to_string(::getpid()));
+    std::ofstream(file) << "not a folder";
+    PlotHostOptions options;
+    options.output_dir = file / "out";
+    options.png = true;
+    PlotHost host(options);
+    host.canvas().start("GRID01.T", std::nullopt);
+    host.canvas().finish();
+    std::filesystem::remove(file);
+    EXPECT_TRUE(host.canvas().files_written().empty());
+    EXPECT_EQ(host.canvas().write_faults(),
+              (std::vector<std::string>{(file / "out" / "GRID01.svg").string() + ": cannot be written: Not a directory",
+                                        (file / "out" / "GRID01.png").string() + ": cannot be written: Not a directory"}));
 }
 
 TEST_F(DrawFileTest, OpenFileTakesTheGivenLengthOfTheName)

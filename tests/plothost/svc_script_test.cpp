@@ -258,6 +258,22 @@ TEST_F(SvcScriptHost, PromptsAndMessagesAreLogged)
                                                        utf8(u8"MSG 读入完毕"), "SCREENSINIT"}));
 }
 
+TEST(SvcMessages, EveryMessageReachesTheProgramInUtf8)
+{
+    std::vector<std::string> shown;
+    PlotHostOptions options;
+    options.on_message = [&shown](const std::string& text) { shown.push_back(text); };
+    PlotHost host(options);
+    std::string field = "读入完毕";
+    field.resize(80, ' ');
+    host.MSG(field.data(), 80);
+    int32_t kind = 0;
+    host.MSGBOX("注意", 4, kind);
+    host.answer_message_box("命令未执行", false);
+    host.PROMPT("请点取", 6);   // a prompt is no message
+    EXPECT_EQ(shown, (std::vector<std::string>{utf8(u8"读入完毕"), utf8(u8"注意"), utf8(u8"命令未执行")}));
+}
+
 TEST_F(SvcScriptHost, KeyAnswersReachTheCaller)
 {
     answers({"key 27", "esc"});

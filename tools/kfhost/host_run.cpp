@@ -1,13 +1,15 @@
 #include "host_run.h"
 
 #include <chrono>
-#include <fstream>
+#include <functional>
+#include <sstream>
 #include <cstring>
 #include <iomanip>
 #include <memory>
 #include <ostream>
 #include <stdexcept>
 #include <string>
+#include <vector>
 
 #include "detail/entry_points.h"
 #include "drawing_names.h"
@@ -18,8 +20,11 @@
 #include "plothost/host_cell.h"
 #include "plothost/plothost.h"
 #include "plothost/recording_host.h"
+#include "plothost/replacing_write.h"
 #include "plothost/trace.h"
 #include "system/system.h"
+#include "kfmain/shown_text.h"
+#include "project_details.h"
 #include "work_folder.h"
 
 namespace kfhost {
@@ -28,6 +33,7 @@ namespace {
 namespace fs = std::filesystem;
 
 constexpr int32_t kPileDetailUnit = 19;   // the module closes it after a single-pile detail
+constexpr std::size_t kMaxMessageBytes = 400;
 
 // Routes the system layer's message boxes to the host for a scope.
 class ScopedMessageBoxes {
@@ -42,6 +48,22 @@ public:
     ScopedMessageBoxes& operator=(const ScopedMessageBoxes&) = delete;
 };
 
+// The message of a fault that ends a run: one of the filesystem layer is
+// given as the path concerned and what went wrong.
+std::string fault_message(const std::exception& e)
+{
+    if (const auto* fault = dynamic_cast<const fs::filesystem_error*>(&e)) return path_fault(fault->path1(), fault->code());
+    return e.what();
+}
+
+// Every message the module shows, on `err`, one line each.
+std::function<void(const std::string&)> message_printer(std::ostream& err)
+{
+    return [&err](const std::string& text) {
+        err << "kfhost: module message: " << kfproject::escaped_prefix(text, kMaxMessageBytes) << "\n";
+    };
+}
+
 // The name of host cap type `number` as UTF-8, without its padding blanks.
 std::string cap_type_name(int number)
 {
@@ -53,72 +75,118 @@ std::string cap_type_name(int number)
     return first == std::string::npos ? std::string() : text.substr(first, last - first + 1);
 }
 
+// Draws the details one by one, each into its own drawing file.
 class DetailsRun {
 public:
     // With a recorder, each detail's host calls are written beside its drawing.
-    DetailsRun(PlotHost& host, RecordingHost* recorder, std::ostream& out) : host_(host), recorder_(recorder), out_(out)
+    DetailsRun(PlotHost& host, RecordingHost* recorder, std::ostream& out, std::ostream& err)
+        : host_(host), recorder_(recorder), out_(out), err_(err)
     {
     }
 
     void pile(int number, int count)
     {
-        if (recorder_ != nullptr) recorder_->clear();
-        const std::string name = names_.unique(pile_drawing_name(number));
-        host_.canvas().name_next_drawing(name);
+        const Mark before = begin(names_.unique(pile_drawing_name(number)));
         const std::string file = "PILE.T";
         const int32_t length = static_cast<int32_t>(file.size());
         host_.OPENFILE(kPileDetailUnit, file.data(), length, length);
         DRAWPILEXT(number);
-        finish("pile", number, count, name);
+        finish("pile", number, count, before);
     }
 
     void cap(int number, int count)
     {
-        if (recorder_ != nullptr) recorder_->clear();
-        const std::string name = names_.unique(cap_drawing_name(cap_type_name(number), number));
-        host_.canvas().name_next_drawing(name);
+        const Mark before = begin(names_.unique(cap_drawing_name(cap_type_name(number), number)));
         host_.canvas().start("CAP.T", std::nullopt);
         DRAWCTXT(number);
-        finish("cap", number, count, name);
+        finish("cap", number, count, before);
     }
 
     int drawn() const { return drawn_; }
 
 private:
-    void finish(const char* kind, int number, int count, const std::string& name)
+    // The files written and the write faults before a detail.
+    struct Mark {
+        std::size_t files;
+        std::size_t faults;
+    };
+
+    // Names the detail's drawing and starts its trace.
+    Mark begin(const std::string& name)
     {
-        host_.canvas().finish();   // a single-pile detail has usually closed its unit itself
-        if (recorder_ != nullptr) write_detail_trace(name);
-        ++drawn_;
-        out_ << kind << " detail " << number << " of " << count << ": " << name << "\n";
+        if (recorder_ != nullptr) recorder_->clear();
+        host_.canvas().name_next_drawing(name);
+        return {host_.canvas().files_written().size(), host_.canvas().write_faults().size()};
     }
 
-    void write_detail_trace(const std::string& name)
+    void finish(const char* kind, int number, int count, Mark before)
     {
-        const fs::path file = host_.options().output_dir / (name + ".trace.jsonl");
-        std::ofstream trace(file, std::ios::binary);
+        Canvas& canvas = host_.canvas();
+        canvas.finish();   // a single-pile detail has usually closed its unit itself
+        const auto& faults = canvas.write_faults();
+        for (std::size_t i = before.faults; i < faults.size(); ++i) err_ << "kfhost: " << faults[i] << "\n";
+        out_ << kind << " detail " << number << " of " << count << ": ";
+        const auto& files = canvas.files_written();
+        const bool drawn = faults.size() == before.faults && files.size() > before.files;
+        if (drawn) {
+            ++drawn_;
+            const std::string stem = files.back().stem().string();
+            if (recorder_ != nullptr) write_detail_trace(stem);
+            out_ << stem << "\n";
+        } else {
+            out_ << "not written\n";
+        }
+    }
+
+    void write_detail_trace(const std::string& stem)
+    {
+        const fs::path file = host_.options().output_dir / (stem + ".trace.jsonl");
+        std::ostringstream trace;
         write_trace(trace, recorder_->calls);
-        if (!trace) throw std::runtime_error("cannot write " + file.string());
+        const std::string text = trace.str();
+        const std::string fault = write_replacing(
+            file, [&](std::FILE* out) { return std::fwrite(text.data(), 1, text.size(), out) == text.size(); });
+        if (!fault.empty()) throw std::runtime_error(file.string() + ": cannot be written: " + fault);
         recorder_->clear();
     }
 
     PlotHost& host_;
     RecordingHost* recorder_;
     std::ostream& out_;
+    std::ostream& err_;
     DrawingNames names_;
     int drawn_ = 0;
 };
 
+// Whether every detail of the project got its drawing; says on `err` what is
+// missing when not.
+bool all_drawn(const ProjectDetails& project, int piles, int caps, const DetailsRun& run, std::ostream& err)
+{
+    bool all = true;
+    if (piles < project.pile_types_in_use || caps < project.cap_types) {
+        err << "kfhost: not every detail of the project was drawn: the module gave " << piles
+            << " single-pile details for " << project.pile_types_in_use << " pile types in use and " << caps
+            << " pile-cap details for " << project.cap_types << " cap types\n";
+        all = false;
+    }
+    if (run.drawn() < piles + caps) {
+        err << "kfhost: " << piles + caps - run.drawn() << " of " << piles + caps
+            << " drawings could not be written\n";
+        all = false;
+    }
+    return all;
+}
+
 } // namespace
 
-void prepare(const RunOptions& options)
+void prepare(const RunOptions& options, std::vector<fs::path>& created)
 {
     std::string message;
     if (!kfproject::load_project(options.project_dir / "project.json", message)) throw std::runtime_error(message);
-    prepare_work_folder(options.project_dir, options.out_dir);
+    prepare_work_folder(options.project_dir, options.out_dir, created);
 }
 
-PlotHostOptions host_options(const RunOptions& options)
+PlotHostOptions host_options(const RunOptions& options, std::ostream& err)
 {
     const fs::path out = fs::absolute(options.out_dir);
     PlotHostOptions host;
@@ -126,15 +194,17 @@ PlotHostOptions host_options(const RunOptions& options)
     host.work_dir = out;
     host.config_dir = options.config_dir.empty() ? out : fs::absolute(options.config_dir);
     host.png = options.png;
+    host.on_message = message_printer(err);
     return host;
 }
 
 int run_details(const RunOptions& options, std::ostream& out, std::ostream& err)
 {
     const auto start = std::chrono::steady_clock::now();
+    std::vector<fs::path> created;
     try {
-        prepare(options);
-        PlotHost host(host_options(options));
+        prepare(options, created);
+        PlotHost host(host_options(options, err));
         RecordingHost recorder(&host);
         ScopedHost installed(options.trace ? static_cast<HostOps*>(&recorder) : &host);
         ScopedMessageBoxes boxes(host);
@@ -145,33 +215,36 @@ int run_details(const RunOptions& options, std::ostream& out, std::ostream& err)
         int32_t caps = 0;
         GETPILEXTNUM(piles);
         GETCTXTNUM(caps);
-        DetailsRun run(host, options.trace ? &recorder : nullptr, out);
+        DetailsRun run(host, options.trace ? &recorder : nullptr, out, err);
         for (int i = 1; i <= piles; ++i) run.pile(i, piles);
         for (int i = 1; i <= caps; ++i) run.cap(i, caps);
 
         const std::chrono::duration<double> took = std::chrono::steady_clock::now() - start;
         out << run.drawn() << " details drawn, " << host.canvas().files_written().size() << " files written to "
             << options.out_dir.string() << " in " << std::fixed << std::setprecision(2) << took.count() << " s\n";
-        return 0;
+        return all_drawn(project_details(), piles, caps, run, err) ? kAllDrawn : kNotAllDrawn;
     } catch (const std::exception& e) {
-        err << "kfhost: " << e.what() << "\n";
-        return 1;
+        err << "kfhost: " << fault_message(e) << "\n";
+        remove_empty_folders(created);
+        return kFailed;
     }
 }
 
 int run_selftest(const RunOptions& options, std::ostream& out, std::ostream& err)
 {
+    std::vector<fs::path> created;
     try {
-        prepare(options);
-        auto host = std::make_unique<PlotHost>(host_options(options));
+        prepare(options, created);
+        auto host = std::make_unique<PlotHost>(host_options(options, err));
         ScopedHost installed(host.get());
         ScopedMessageBoxes boxes(*host);
         ScopedCurrentFolder in_work(options.out_dir);
         out << "self-test in " << options.out_dir.string() << "\n" << std::flush;
         MYTEST();   // ends the process
     } catch (const std::exception& e) {
-        err << "kfhost: " << e.what() << "\n";
-        return 1;
+        err << "kfhost: " << fault_message(e) << "\n";
+        remove_empty_folders(created);
+        return kFailed;
     }
 }
 

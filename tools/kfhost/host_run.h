@@ -5,6 +5,7 @@
 
 #include <filesystem>
 #include <iosfwd>
+#include <vector>
 
 #include "plothost/plothost.h"
 
@@ -18,20 +19,27 @@ struct RunOptions {
     bool trace = false;   // write NAME.trace.jsonl beside each drawing
 };
 
-// Reads the project into the host's records and copies its files into the
-// output folder, the module's work folder; throws with the message.
-void prepare(const RunOptions& options);
+// Exit statuses of a run.
+inline constexpr int kAllDrawn = 0;      // every detail of the project drawn and written
+inline constexpr int kFailed = 1;        // the run could not start: bad project, bad folders
+inline constexpr int kNotAllDrawn = 2;   // the run ended, but some detail has no drawing
 
-// The stand-in host's options for a run: output, work and configuration folders.
-PlotHostOptions host_options(const RunOptions& options);
+// Reads the project into the host's records and copies its files into the
+// output folder, the module's work folder, noting in `created` the folders it
+// made; throws with the message.
+void prepare(const RunOptions& options, std::vector<std::filesystem::path>& created);
+
+// The stand-in host's options for a run: output, work and configuration
+// folders, and every message the module shows printed on `err`.
+PlotHostOptions host_options(const RunOptions& options, std::ostream& err);
 
 // Draws every single-pile detail and every pile-cap detail, one drawing file
 // each, with a progress line per detail and a summary on `out`.  Returns the
-// exit status; faults are reported on `err`.
+// exit status; faults, and every message the module shows, go to `err`.
 int run_details(const RunOptions& options, std::ostream& out, std::ostream& err);
 
 // Runs the module's self-test, which ends the process with status 0.  Returns
-// (with a non-zero status) only when it cannot start.
+// (with kFailed) only when it cannot start.
 int run_selftest(const RunOptions& options, std::ostream& out, std::ostream& err);
 
 } // namespace kfhost

@@ -55,6 +55,6 @@ int main(int argc, char** argv)
         return kfhost::run_selftest(selftest, std::cout, std::cerr);
     } catch (const std::exception& e) {
         std::cerr << "kfhost: " << e.what() << "\n";
-        return 1;
+        return kfhost::kFailed;
     }
 }

@@ -78,7 +78,7 @@ Tables read_tables()
 }
 
 // Runs the set-up in a fresh work folder, removed afterwards.
-Tables set_up(const TablesOptions& options)
+Tables set_up(const TablesOptions& options, std::ostream& err)
 {
     RunOptions run;
     run.project_dir = options.project_dir;
@@ -93,8 +93,9 @@ Tables set_up(const TablesOptions& options)
         }
     } removed{run.out_dir};
 
-    prepare(run);
-    PlotHost host(host_options(run));
+    std::vector<fs::path> created;   // inside the folder removed as a whole
+    prepare(run, created);
+    PlotHost host(host_options(run, err));
     ScopedHost installed(&host);
     ScopedCurrentFolder in_work(run.out_dir);
     INITPILECTXT();
@@ -188,7 +189,7 @@ void print_readable(const Tables& t, std::ostream& out)
 int run_tables(const TablesOptions& options, std::ostream& out, std::ostream& err)
 {
     try {
-        const Tables tables = set_up(options);
+        const Tables tables = set_up(options, err);
         if (options.json)
             print_json(tables, out);
         else

@@ -5,13 +5,25 @@
 
 #include <filesystem>
 #include <string>
+#include <system_error>
+#include <vector>
 
 namespace kfhost {
 
-// Creates `work` when needed and copies the regular files of `project` into
-// it, replacing older copies.  Throws std::runtime_error when `work` is the
-// project folder or a file cannot be copied.
-void prepare_work_folder(const std::filesystem::path& project, const std::filesystem::path& work);
+// "PATH: what went wrong", for a fault of the filesystem layer.
+std::string path_fault(const std::filesystem::path& path, const std::error_code& ec);
+
+// Prepares `work` for a run on `project`: refuses (std::runtime_error) a work
+// folder that is the project folder, lies inside it or holds it, compared by
+// their resolved paths, before anything is written; creates `work` where
+// needed, noting in `created` each folder it made (the deepest first); and
+// copies the regular files of `project` into it, replacing older copies.
+void prepare_work_folder(const std::filesystem::path& project, const std::filesystem::path& work,
+                         std::vector<std::filesystem::path>& created);
+
+// Removes the folders of `created` that are empty, the deepest first: what a
+// run that failed leaves of the folders it made.
+void remove_empty_folders(const std::vector<std::filesystem::path>& created);
 
 // A new, empty folder under the system's temporary folder, named from PREFIX;
 // throws std::runtime_error when it cannot be made.
