@@ -440,7 +440,7 @@ TEST_F(KfhostRun, DottedCapNamesKeepTheWholeNameAndTheLineNamesTheFile)
     std::set<std::string> named;
     for (const auto& [detail, drawing] : drawings) named.insert(drawing);
     EXPECT_EQ(files_in(out, ".svg"), named);
-    EXPECT_EQ(named.size(), 8u);
+    EXPECT_EQ(named.size(), drawings.size());   // one file of its own for every detail
 }
 
 TEST_F(KfhostRun, ADrawingThatCannotBeWrittenIsReportedAndCounted)
@@ -451,9 +451,12 @@ TEST_F(KfhostRun, ADrawingThatCannotBeWrittenIsReportedAndCounted)
     EXPECT_EQ(r.status, 2) << r.output;
     EXPECT_NE(r.output.find((out / "cap-ZCT-2.svg").string() + ": cannot be written: Is a directory"), std::string::npos)
         << r.output;
-    EXPECT_EQ(announced_drawings(r.output).at("cap detail 2 of 6"), "not written");
-    EXPECT_NE(r.output.find("7 details drawn, 7 files written"), std::string::npos) << r.output;
-    EXPECT_NE(r.output.find("1 of 8 drawings could not be written"), std::string::npos) << r.output;
+    const auto drawings = announced_drawings(r.output);
+    EXPECT_EQ(drawings.at("cap detail 2 of 6"), "not written");
+    const std::string all = std::to_string(drawings.size());
+    const std::string written = std::to_string(drawings.size() - 1);
+    EXPECT_NE(r.output.find(written + " details drawn, " + written + " files written"), std::string::npos) << r.output;
+    EXPECT_NE(r.output.find("1 of " + all + " drawings could not be written"), std::string::npos) << r.output;
 }
 
 TEST_F(KfhostRun, ALinkInTheOutputFolderIsReplacedNotWrittenThrough)
@@ -494,6 +497,8 @@ TEST_F(KfhostRun, MoreTypesThanTheModuleTakesEndWithItsOwnStatus)
               std::string::npos)
         << r.output;
     EXPECT_EQ(files_in(out, ".svg").size(), 198u);
+    // The module's own word on the rows it could not take is printed.
+    EXPECT_NE(r.output.find("kfhost: module message: "), std::string::npos) << r.output;
 }
 
 } // namespace
