@@ -23,3 +23,15 @@ void AXLABEL(const int32_t& V, const float& H, float& W, int32_t& NCH, char* TEX
     if (NCH == 2) W = H * 1.1f;
     if (NCH == 3) W = H * 0.9f;
 }
+
+void draw_number_label(int32_t NUM, float X, float Y, float H, float WIDTH_FACTOR)
+{
+    char text[kLabelLength];
+    float w = 0.0f;
+    int32_t nch = 0;
+    AXLABEL(NUM, H, w, nch, text, kLabelLength);
+    const float width = WIDTH_FACTOR * w;
+    const int32_t centred = 2;
+    const float angle = 0.0f;
+    PH_TEXT(nch, text, kLabelLength, X, Y, width, w, centred, centred, angle);
+}

@@ -12,14 +12,7 @@ namespace {
 void bubble(int32_t number, float x, float y, float r)
 {
     PH_CIRCLE(x, y, r);
-    char text[3];
-    float s = 0.0f;
-    int32_t nch = 0;
-    AXLABEL(number, r, s, nch, text, sizeof text);
-    const float width = 0.6f * s;
-    const int32_t centred = 2;
-    const float angle = 0.0f;
-    PH_TEXT(nch, text, sizeof text, x, y, width, s, centred, centred, angle);
+    draw_number_label(number, x, y, r, 0.6f);
 }
 
 }  // namespace

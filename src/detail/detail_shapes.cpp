@@ -23,18 +23,6 @@ void pile_pen(int32_t lt, int32_t colour)
     PH_SETPEN(layer, ltype, width, colour, tag);
 }
 
-void pile_number(int32_t num, float x, float y, float r)
-{
-    char text[3];
-    float w = 0.0f;
-    int32_t nch = 0;
-    AXLABEL(num, r, w, nch, text, sizeof text);
-    const float width = 0.7f * w;
-    const int32_t centred = 2;
-    const float angle = 0.0f;
-    PH_TEXT(nch, text, sizeof text, x, y, width, w, centred, centred, angle);
-}
-
 }  // namespace
 
 void DRWRECT(const float& X1, const float& Y1, const float& X2, const float& Y2)
@@ -81,5 +69,5 @@ void DRWPILESYM(const int32_t& NUM, const int32_t& SHAPE, const float& X, const 
     } else if (LT != kPileFilled) {
         DRWRECTR(X, Y, SIZE, SIZE, A);
     }
-    if (NUM > 0) pile_number(NUM, X, Y, r);
+    if (NUM > 0) draw_number_label(NUM, X, Y, r, 0.7f);
 }

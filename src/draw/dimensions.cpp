@@ -107,6 +107,25 @@ struct ValueText {
     }
 };
 
+// The measured points of DIM and DIMA with their size record and length,
+// after the style sizes are refreshed and the dimension layer's pen set.
+struct Measured {
+    float x2 = 0.0f, y2 = 0.0f;
+    Sizes sizes{};
+    float length = 0.0f;
+};
+
+Measured measure(float x1, float y1, float x2, float y2, float over, float reach, int32_t iend, float scale)
+{
+    refresh_sizes();
+    SETLAYERPEN("基础标注尺寸");
+    Measured m;
+    second_point(x1, y1, x2, y2, scale, m.x2, m.y2);
+    m.sizes = dim_sizes(over, reach, iend, scale);
+    m.length = std::hypot(m.x2 - x1, m.y2 - y1);
+    return m;
+}
+
 void dimline(int32_t n, const char* text, const Sizes& s, float x1, float y1, float x2, float y2, float offset,
              int32_t reach, int32_t code)
 {
@@ -128,30 +147,20 @@ void RDDIMVARS()
 void DIM(const float& X1, const float& Y1, const float& X2, const float& Y2, const float& OVER, const float& REACH,
          const float& /*UNUSED*/, const int32_t& IEND, const int32_t& IPOS, const float& SCALE)
 {
-    refresh_sizes();
-    SETLAYERPEN("基础标注尺寸");
-    float x2 = 0.0f, y2 = 0.0f;
-    second_point(X1, Y1, X2, Y2, SCALE, x2, y2);
-    const Sizes s = dim_sizes(OVER, REACH, IEND, SCALE);
-    const float length = std::hypot(x2 - X1, y2 - Y1);
-    const ValueText value(shown_value(IEND, length));
-    const int32_t code = placement(IPOS, value.n, s[0], length, false, 0);
-    dimline(value.n, value.text, s, X1, Y1, x2, y2, -OVER, rt::NINT(REACH), code);
+    const Measured m = measure(X1, Y1, X2, Y2, OVER, REACH, IEND, SCALE);
+    const ValueText value(shown_value(IEND, m.length));
+    const int32_t code = placement(IPOS, value.n, m.sizes[0], m.length, false, 0);
+    dimline(value.n, value.text, m.sizes, X1, Y1, m.x2, m.y2, -OVER, rt::NINT(REACH), code);
 }
 
 void DIMA(const float& X1, const float& Y1, const float& X2, const float& Y2, const float& OVER, const float& REACH,
           const float& /*UNUSED*/, const int32_t& IEND, const int32_t& IPOS, const float& SCALE, const char* TEXT,
           int TEXT_len, const int32_t& NCH)
 {
-    refresh_sizes();
-    SETLAYERPEN("基础标注尺寸");
-    float x2 = 0.0f, y2 = 0.0f;
-    second_point(X1, Y1, X2, Y2, SCALE, x2, y2);
-    const Sizes s = dim_sizes(OVER, REACH, IEND, SCALE);
-    const float length = std::hypot(x2 - X1, y2 - Y1);
+    const Measured m = measure(X1, Y1, X2, Y2, OVER, REACH, IEND, SCALE);
     const int32_t n = std::clamp(NCH, 0, std::max(TEXT_len, 0));
-    const int32_t code = placement(IPOS, n, s[0], length, true, 0);
-    dimline(n, TEXT, s, X1, Y1, x2, y2, 0.0f, 0, code);
+    const int32_t code = placement(IPOS, n, m.sizes[0], m.length, true, 0);
+    dimline(n, TEXT, m.sizes, X1, Y1, m.x2, m.y2, 0.0f, 0, code);
 }
 
 void DIM2GZ(const float& X1, const float& Y1, const float& X2, const float& Y2, const float& AX, const float& AY,
