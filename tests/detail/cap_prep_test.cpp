@@ -190,6 +190,36 @@ TEST_F(CapPrep, RoundTwoStepCapTakesTheColumnAsLastExtent)
     EXPECT_EQ(take(CPROJECT.STEPW, 3), (V{3000, 1800, 600}));
 }
 
+TEST_F(CapPrep, ListedHexagonTakesItsExtentsFromItsOutline)
+{
+    // Shape 6, one step in the listed form: k0 = 3, column offset in 14 and
+    // 15, column sizes in 19 and 20, the six vertices from column 21.
+    std::vector<float> r(140, 0.0f);
+    r[0] = 6;
+    r[1] = -1;
+    r[12] = 900;    // step height, column 13
+    r[13] = 100;    // COLOX
+    r[18] = 600;    // COLSX
+    r[19] = 400;    // COLSY
+    const float vx[6] = {1000, 500, -500, -1000, -500, 500}, vy[6] = {0, 866, 866, 0, -866, -866};
+    for (int m = 0; m < 6; ++m) {
+        r[20 + 2 * m] = vx[m];
+        r[21 + 2 * m] = vy[m];
+    }
+    set_row(1, r);
+    ZCT_PREP(1, 0);
+    EXPECT_EQ(take(CDRAWSTATE.STXMIN, 2), (V{-1000, -200}));
+    EXPECT_EQ(take(CDRAWSTATE.STYMAX, 2), (V{866, 200}));
+    EXPECT_EQ(take(CPROJECT.STEPW, 2), (V{2000, 600}));
+    EXPECT_EQ(take(CPROJECT.STEPL, 2), (V{1732, 400}));
+    EXPECT_EQ(setl(1), (V{800}));
+    EXPECT_EQ(setr(1), (V{600}));
+    EXPECT_EQ(setb(1), (V{666}));
+    EXPECT_EQ(sett(1), (V{666}));
+    EXPECT_EQ(CPROJECT.COLANG, 0);
+    EXPECT_EQ(CPROJECT.CTHSTEPS, 900);
+}
+
 TEST_F(CapPrep, GivenPileKeepsTheCallersColumnAndHeights)
 {
     set_row(1, rect_row({3000, 1600}, {2000, 1200}, {600, 400}, 230));
