@@ -1,6 +1,7 @@
 // Outlines of the strip-footing section kinds, measured as the section
 // drawing and the section classes measure them.  The stand-in host gives the
 // brick step code 6060 the step sizes 60 and 60.
+#include <dlfcn.h>
 #include <gtest/gtest.h>
 
 #include <array>
@@ -391,6 +392,11 @@ TEST_F(TjOutlineTest, NoHostGivesNoBrickStep)
     const Points p = Brick(MakeWa({{1, 24}, {2, 600}, {4, 6}, {5, 150}}));
     ASSERT_EQ(p.size(), 6u);  // nothing tidied without a host
     for (const auto& [x, y] : p) EXPECT_EQ(y, 0) << x;
+}
+
+TEST(CtjBrickRecord, FoundUnderItsName)
+{
+    EXPECT_EQ(dlsym(RTLD_DEFAULT, "CTJBRICK"), static_cast<void*>(&CTJBRICK));
 }
 
 }  // namespace
