@@ -18,6 +18,8 @@ inline constexpr int32_t kColumns = 11200;      // columns of the structural mod
 inline constexpr int32_t kKclEntries = 200;     // 32-byte entries of CS_KCL_STEL
 inline constexpr int32_t kFootingTypes = 500;   // isolated-footing types of CDJLAYOUT
 inline constexpr int32_t kTjNames = 300;        // strip-footing section names
+inline constexpr int32_t kWallSections = 700;   // wall and full-wall thicknesses of the section library
+inline constexpr int32_t kFBeamSections = 300;  // foundation-beam sections of the section library
 inline constexpr int32_t kColumnFlags = 16004;  // flag words of CCOLWALLINEPOINT
 inline constexpr int32_t kNameLen = 20;         // a name field in the records
 }  // namespace model_limits

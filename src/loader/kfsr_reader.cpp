@@ -1,0 +1,74 @@
+#include "loader/kfsr_reader.h"
+
+#include <string_view>
+
+#include "host/ph.h"
+#include "loader/kfsr_sections.h"
+#include "loader/kfsr_versions.h"
+
+namespace kfsr {
+
+namespace {
+
+void show_failure(Status s)
+{
+    const std::string_view text =
+        s == Status::OverCapacity ? "基础模型数据文件中的数量超出范围!" : "基础模型数据文件不完整或已损坏!";
+    PH_MSG(text.data(), static_cast<int>(text.size()));
+}
+
+} // namespace
+
+Status read_header(File& file, Header& header)
+{
+    header = {};
+    int32_t first = 0;
+    file.seek(1);
+    if (!file.read({&first})) return file.status();
+    file.seek(first);
+    if (!file.read({&header.version})) return file.status();
+    file.seek(1);
+    const std::span<int32_t> index(header.slot.data(), static_cast<std::size_t>(index_slots(header.version)));
+    file.read({index});
+    return file.status();
+}
+
+Status read_project_name(File& file, const Header& header, std::array<char, kNameLength>& name)
+{
+    file.seek(header.at(2));
+    file.read({std::span<char>(name)});
+    return file.status();
+}
+
+Status read_sections(File& file, const Options& options, Model& model, Records& staged)
+{
+    auto scratch = std::make_unique<Records>();
+    Context c{file, options, model, staged, *scratch};
+    c.at_slot(3);
+    if (!file.read({std::span<int32_t>(model.counts.item)}) || !check_counts(c)) return file.status();
+    store_counts(c);
+    bool (*const sections[])(Context&) = {
+        read_plan,  read_walls,          read_footings, read_beams,          read_piles_and_caps, read_rafts,
+        read_kinds_and_params, read_loads, read_project_values, read_column_caps, read_slab_bands, read_names,
+    };
+    for (const auto section : sections) {
+        if (!section(c)) break;
+    }
+    return file.status();
+}
+
+Status read_model_file(int32_t unit, const Options& options, Model& model)
+{
+    File file(unit);
+    model = {};
+    auto staged = capture_records();
+    if (read_header(file, model.header) == Status::Read) read_sections(file, options, model, *staged);
+    if (file.status() != Status::Read) {
+        show_failure(file.status());
+        return file.status();
+    }
+    commit_records(*staged);
+    return Status::Read;
+}
+
+} // namespace kfsr
