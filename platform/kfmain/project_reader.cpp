@@ -20,7 +20,7 @@ void read_all(const nlohmann::json& document, const std::string& file_label, Rec
 {
     const Node root(document, file_label, "");
     root.expect_object({"paper", "drawing", "nodes", "column_sections", "columns", "pile_types", "piles",
-                        "cap_types", "caps", "full_walls", "ground_beams", "ring_beams"});
+                        "cap_types", "caps", "full_walls", "ground_beams", "ring_beams", "geology"});
     read_structure(root, set);
     read_piles(root, set);
     read_caps(root, set);

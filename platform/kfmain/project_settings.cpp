@@ -48,10 +48,24 @@ void read_beams(const Node& root, std::string_view key, int32_t& kinds, std::arr
     placed = integer_or(node, "placed", 0, 0, kMaxPlaced);
 }
 
+// The project's geology file: a file of the project folder, its name no
+// longer than the 40 bytes that the geology reference keeps.
+void read_geology(const Node& root, std::array<char, 40>& field)
+{
+    if (!root.has("geology")) return;
+    const Node node = root.member("geology");
+    const std::string name = node.text();
+    if (name.empty() || name == "." || name == ".." || name.find_first_of("/\\") != std::string::npos) {
+        node.fail("must name a file of the project folder");
+    }
+    put_text(node, field);
+}
+
 } // namespace
 
 void read_settings(const Node& root, RecordSet& set)
 {
+    read_geology(root, set.geology);
     read_paper(root, set.paper);
     read_drawing(root, set.draw_params);
     read_full_walls(root, set.full_walls);

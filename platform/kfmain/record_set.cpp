@@ -1,8 +1,28 @@
 #include "kfmain/record_set.h"
 
 #include <memory>
+#include <string>
 
 namespace kfproject {
+
+namespace {
+
+// The geology file named by the project last read.
+std::array<char, 40>& project_geology_field()
+{
+    static std::array<char, 40> field{};
+    return field;
+}
+
+} // namespace
+
+std::string project_geology()
+{
+    const std::array<char, 40>& f = project_geology_field();
+    std::string name(f.data(), f.size());
+    name.erase(name.find_last_not_of(std::string(" \0", 2)) + 1);
+    return name;
+}
 
 void commit(const RecordSet& set)
 {
@@ -18,6 +38,7 @@ void commit(const RecordSet& set)
     CDLQL = set.beam_kinds;
     CIDJQL = set.beams_placed;
     LTR_KFRVSGT_PARA = set.draw_params;
+    project_geology_field() = set.geology;
 }
 
 void clear_records()

@@ -2,6 +2,9 @@
 // the records themselves change only when the whole file has been read.
 #pragma once
 
+#include <array>
+#include <string>
+
 #include "host/kf_records.h"
 
 namespace kfproject {
@@ -19,6 +22,9 @@ struct RecordSet {
     KfBeamKinds beam_kinds{};
     KfBeamsPlaced beams_placed{};
     KfDrawParams draw_params{};
+    // The project's geology file (a file of the project folder), GBK, blank
+    // padded as the geology reference keeps it; all blanks: none.
+    std::array<char, 40> geology{};
 };
 
 // Copies the set into the host records.
@@ -26,5 +32,9 @@ void commit(const RecordSet& set);
 
 // Empties the host records.
 void clear_records();
+
+// The geology file named by the project last read, as GBK bytes without the
+// padding; empty when it names none.
+std::string project_geology();
 
 } // namespace kfproject

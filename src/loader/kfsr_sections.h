@@ -106,8 +106,4 @@ bool read_records(File& file, T& first, int64_t n)
     return true;
 }
 
-// A blank-padded text field (its bytes taken as they stand).
-template <std::size_t N>
-std::span<char> text_of(std::array<char, N>& field) { return std::span<char>(field); }
-
 } // namespace kfsr

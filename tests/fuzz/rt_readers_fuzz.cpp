@@ -1,18 +1,15 @@
 // Any bytes given as a file are read by the run-time's readers (list-directed
 // numbers, lines, direct-access records) with a status; no read crashes,
 // reads outside the file or leaves a unit connected.
-#include <unistd.h>
-
 #include <array>
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
-#include <filesystem>
-#include <fstream>
 #include <span>
 #include <string>
 #include <string_view>
 
+#include "fuzz_input.h"
 #include "rt/units.h"
 
 namespace {
@@ -20,34 +17,10 @@ namespace {
 constexpr int kUnit = 16;
 constexpr int kMaxReads = 256;  // bounds a run on an input of many short lines
 
-// The input's file, in a folder of the run's own, removed when the run ends.
-class ScratchFile {
-public:
-    ScratchFile()
-    {
-        char folder[] = "/tmp/fuzz_rt_readers_XXXXXX";
-        if (!mkdtemp(folder)) std::abort();
-        folder_ = folder;
-        path_ = folder_ + "/input.dat";
-    }
-    ~ScratchFile()
-    {
-        std::error_code ignored;
-        std::filesystem::remove_all(folder_, ignored);
-    }
-    const std::string& path() const { return path_; }
-
-private:
-    std::string folder_;
-    std::string path_;
-};
-
 const std::string& input_file(std::string_view bytes)
 {
-    static const ScratchFile file;
-    std::ofstream out(file.path(), std::ios::binary | std::ios::trunc);
-    out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
-    return file.path();
+    static const fuzz::ScratchFile file("input.dat");
+    return file.write(bytes);
 }
 
 void open_or_abort(const std::string& path, const rt::OpenSpec& spec)

@@ -502,3 +502,41 @@ TEST_F(KfhostRun, MoreTypesThanTheModuleTakesEndWithItsOwnStatus)
 }
 
 } // namespace
+
+namespace {
+
+// A project's geology file is read before the set-up; a file the reader
+// refuses, or a name that is no file of the project folder, ends the run.
+TEST_F(KfhostRun, GeologyFileIsReadBeforeTheDetails)
+{
+    const std::string good = "2 0 1 100\n4\n1 0 0 98.5 97\n1 95 8000 18 0.5 30 20\n"
+                             "2 10 0 98.2 97\n1 94.5 7000 19 0.4 28 18\n";
+    struct Case {
+        const char* what;
+        std::string name;
+        std::string file;  // written under NAME when not empty
+        bool passes;
+        std::string message;  // UTF-8, as kfhost writes it
+    };
+    const Case cases[] = {
+        {"a good file", "site.dz", good, true, ""},
+        {"counts over the tables", "site.dz", "241 0 37 0\n", false,
+         reinterpret_cast<const char*>(u8"土层数大于36")},
+        {"a missing file", "none.dz", "", false, "none.dz: not found"},
+        {"a path", "../site.dz", "", false, "must name a file of the project folder"},
+        {"a name longer than 40 bytes", std::string(41, 'g'), "", false, "geology"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        nlohmann::json project = sample();
+        project["geology"] = c.name;
+        const fs::path folder = project_folder(std::string("geo-") + std::to_string(&c - cases), project);
+        if (!c.file.empty()) std::ofstream(folder / c.name) << c.file;
+        const Result r = details(folder, scratch_ / ("out-" + std::to_string(&c - cases)));
+        EXPECT_EQ(r.status == 0, c.passes) << r.output;
+        EXPECT_NE(r.status, -1) << r.output;
+        EXPECT_NE(r.output.find(c.message), std::string::npos) << r.output;
+    }
+}
+
+} // namespace

@@ -12,9 +12,11 @@
 #include <vector>
 
 #include "detail/entry_points.h"
+#include "geology/read_dz.h"
 #include "drawing_names.h"
 #include "host/kf_records.h"
 #include "kfmain/project_reader.h"
+#include "kfmain/record_set.h"
 #include "plothost/canvas.h"
 #include "plothost/gbk.h"
 #include "plothost/host_cell.h"
@@ -22,6 +24,8 @@
 #include "plothost/recording_host.h"
 #include "plothost/replacing_write.h"
 #include "plothost/trace.h"
+#include "rt/text_field.h"
+#include "shared/cdzdata.h"
 #include "system/system.h"
 #include "kfmain/shown_text.h"
 #include "project_details.h"
@@ -177,6 +181,31 @@ bool all_drawn(const ProjectDetails& project, int piles, int caps, const Details
     return all;
 }
 
+// Reads the project's geology file (copied into the work folder) with the
+// module's geology reader before the set-up, as the host's geology input
+// does, so that the single-pile details see the site's layers.  A file the
+// reader refuses ends the run with the reader's messages.
+void read_geology(const PlotHost& host)
+{
+    const std::string name = kfproject::project_geology();
+    if (name.empty()) return;
+    const std::size_t before = host.events().size();
+    int32_t ierr = 0;
+    READ_DZ(name.data(), static_cast<int>(name.size()), ierr);
+    if (ierr == 0) {
+        CDZFILE.LOADED = 1;
+        rt::set_field(CDZFILE.DZNAME, name);
+        return;
+    }
+    std::string message = "geology file " + gbk_to_utf8(name.data(), name.size()) +
+                          (ierr == 9 ? ": not found in the project folder" : ": refused by the geology reader");
+    const std::vector<std::string>& events = host.events();
+    for (std::size_t k = before; k < events.size(); ++k) {
+        if (events[k].rfind("PROMPT ", 0) == 0) message += "\n  " + events[k].substr(7);
+    }
+    throw std::runtime_error(message);
+}
+
 } // namespace
 
 void prepare(const RunOptions& options, std::vector<fs::path>& created)
@@ -209,6 +238,7 @@ int run_details(const RunOptions& options, std::ostream& out, std::ostream& err)
         ScopedHost installed(options.trace ? static_cast<HostOps*>(&recorder) : &host);
         ScopedMessageBoxes boxes(host);
         ScopedCurrentFolder in_work(options.out_dir);
+        read_geology(host);
 
         INITPILECTXT();
         int32_t piles = 0;
@@ -239,6 +269,7 @@ int run_selftest(const RunOptions& options, std::ostream& out, std::ostream& err
         ScopedHost installed(host.get());
         ScopedMessageBoxes boxes(*host);
         ScopedCurrentFolder in_work(options.out_dir);
+        read_geology(*host);
         out << "self-test in " << options.out_dir.string() << "\n" << std::flush;
         MYTEST();   // ends the process
     } catch (const std::exception& e) {
