@@ -90,7 +90,12 @@ float PHI_ACI(float Pu, float fcp, float fy, float Ag, float phi);
 // peak at e0, and the peak beyond.  Inline: the fibre sums call it per fibre.
 inline float SIGMA_C(float peak, float n, float e0, float eps)
 {
-    if (eps < e0) return peak * (1.0f - std::pow(1.0f - eps / e0, n));
+    if (eps < e0) {
+        // The common exponent 2 as a product: the same value at a fraction
+        // of the cost of the power.
+        const float r = 1.0f - eps / e0;
+        return peak * (1.0f - (n == 2.0f ? r * r : std::pow(r, n)));
+    }
     return peak;
 }
 

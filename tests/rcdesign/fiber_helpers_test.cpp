@@ -7,6 +7,7 @@
 #include "rcdesign/axis_projection.h"
 #include "rcdesign/band_area.h"
 #include "rcdesign/bar_areas.h"
+#include "rcdesign/materials.h"
 #include "rcdesign/section_centroid.h"
 #include "rcdesign/section_shapes.h"
 
@@ -148,6 +149,21 @@ TEST(BandArea, CentreChordAndBeyondTheCircle)
     // r = 0: the whole area, no division.
     BAND_AREA(1000, 0, 0, v);
     EXPECT_EQ(v, 1000);
+}
+
+}  // namespace
+
+namespace {
+
+TEST(ConcreteCurve, SquareExponentAgreesWithThePower)
+{
+    // The fibre sums' fast square gives the power's value along the curve.
+    for (float eps = 0.0f; eps < 0.002f; eps += 0.0000137f) {
+        const float r = 1.0f - eps / 0.002f;
+        EXPECT_FLOAT_EQ(SIGMA_C(14.3f, 2.0f, 0.002f, eps),
+                        14.3f * (1.0f - std::pow(r, 2.0f)))
+            << eps;
+    }
 }
 
 }  // namespace
