@@ -13,19 +13,15 @@ namespace {
 // most π + 1.6 to 0.001, or steps of 0.1 across it, end far within this).
 constexpr int32_t POSITIVE_N_STEPS = 200;
 
-// Internal axial force at (st.d, psi), the zone depth taken without the
+// Internal forces at (st.d, psi), the zone depth taken without the
 // searches' lower limit.
-float axial_force(const NA_SECTION& sec, const FIBER_MATERIAL& mat, const BAR_AREAS_KN& a,
-                  NA_STATE& st, float psi)
+void forces_at(const NA_SECTION& sec, const FIBER_MATERIAL& mat, const BAR_AREAS_KN& a,
+               NA_STATE& st, float psi, float& N, float& Mx, float& My)
 {
     float D = 0.0f;
     MAX_PROJ(psi, st.d, D, sec.outline);
-    float Mx = 0.0f;
-    float My = 0.0f;
-    float N = 0.0f;
     AXIS_FORCES(st.d, psi, D, mat, st.xc, st.yc, a, sec.fibers, sec.bars, sec.A, N, Mx, My);
     ++st.evaluations;
-    return N;
 }
 
 // The scan's step: coarse while the force is far from N.
@@ -66,7 +62,10 @@ void ANGLE_POSITIVE_N(const NA_LOAD& load, const NA_SECTION& sec, const FIBER_MA
     float angle = upward ? lo : hi;
     bool found = false;
     for (int32_t step = 0; step < POSITIVE_N_STEPS && hi - lo >= 0.001f; ++step) {
-        const float N = axial_force(sec, mat, a, st, angle);
+        float N = 0.0f;
+        float Mx = 0.0f;
+        float My = 0.0f;
+        forces_at(sec, mat, a, st, angle, N, Mx, My);
         if ((step == 0 && N > 0.0f) || (N > 0.0f && N < tolP)) break;
         // A force of exactly tolP counts as too large and one of exactly 0
         // as too small, so that the angle always moves.
@@ -95,13 +94,10 @@ void ANGLE_SCAN(const NA_LOAD& load, const NA_SECTION& sec, const FIBER_MATERIAL
     const float psi0 = st.psi;
     NA_STATE best = st;
     for (float psi = psi0 - half; psi <= psi0 + half;) {
-        float D = 0.0f;
-        MAX_PROJ(psi, st.d, D, sec.outline);
         float N = 0.0f;
         float Mx = 0.0f;
         float My = 0.0f;
-        AXIS_FORCES(st.d, psi, D, mat, st.xc, st.yc, a, sec.fibers, sec.bars, sec.A, N, Mx, My);
-        ++st.evaluations;
+        forces_at(sec, mat, a, st, psi, N, Mx, My);
         const float delta = std::fabs(N - load.N);
         if (delta < std::fabs(best.Nc - load.N)) {
             best.psi = psi;

@@ -18,26 +18,31 @@ int32_t point_count(const OUTLINE& points)
     return std::clamp(points.count, 0, OUTLINE::CAPACITY);
 }
 
+// The projections x·cos ψ + y·sin ψ of the points folded by `pick`, from
+// `start`.
+template <class Pick>
+float extreme_projection(float psi, const OUTLINE& points, float start, Pick pick)
+{
+    const float c = std::cos(psi);
+    const float s = std::sin(psi);
+    float value = start;
+    for (int32_t k = 0; k < point_count(points); ++k)
+        value = pick(value, points.x[k] * c + points.y[k] * s);
+    return value;
+}
+
 }  // namespace
 
 void MIN_PROJ(const float& psi, const float& d, float& value, const OUTLINE& points)
 {
-    const float c = std::cos(psi);
-    const float s = std::sin(psi);
-    float least = 100000.0f;
-    for (int32_t k = 0; k < point_count(points); ++k)
-        least = std::min(least, points.x[k] * c + points.y[k] * s);
-    value = least - d;
+    const auto least = [](float a, float b) { return std::min(a, b); };
+    value = extreme_projection(psi, points, 100000.0f, least) - d;
 }
 
 void MAX_PROJ(const float& psi, const float& d, float& D, const OUTLINE& points)
 {
-    const float c = std::cos(psi);
-    const float s = std::sin(psi);
-    float greatest = 0.0f;
-    for (int32_t k = 0; k < point_count(points); ++k)
-        greatest = std::max(greatest, points.x[k] * c + points.y[k] * s);
-    D = greatest - d;
+    const auto greatest = [](float a, float b) { return std::max(a, b); };
+    D = extreme_projection(psi, points, 0.0f, greatest) - d;
 }
 
 void ANGLE_REACH(float& psi, const float& psiL, const float& psiH, const float& d,
