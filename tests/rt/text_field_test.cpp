@@ -79,6 +79,25 @@ INSTANTIATE_TEST_SUITE_P(Fields, FieldWithNul,
                                            NulCase{4, "", std::string("\0   ", 4)},
                                            NulCase{1, "AB", std::string("\0", 1)}, NulCase{0, "AB", ""}));
 
+TEST(FieldPut, KeepsTheTextsBlanksAndTheRestOfTheField)
+{
+    const struct {
+        std::size_t len;
+        const char* text;
+        std::string field;
+    } cases[] = {
+        {6, "AB  ", std::string("AB  \0#", 6)},
+        {4, "ABCD", std::string("ABC\0", 4)},
+        {3, "", std::string("\0##", 3)},
+        {0, "AB", ""},
+    };
+    for (const auto& c : cases) {
+        std::string f(c.len, '#');
+        rt::put_text_nul(f.data(), f.size(), c.text);
+        EXPECT_EQ(f, c.field) << c.text;
+    }
+}
+
 TEST(TextCompare, IgnoresTrailingBlanksOnly)
 {
     EXPECT_TRUE(rt::same_text("KF", "KF     "));
