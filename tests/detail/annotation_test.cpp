@@ -160,18 +160,25 @@ class BarLabel : public Annotation, public ::testing::WithParamInterface<BarCase
 TEST_P(BarLabel, TextCountAndSize)
 {
     const BarCase& c = GetParam();
-    if (c.spacing)
-        TXT_BARSP(c.a, c.b, 500, 600, 90, c.grade, 25);
-    else
-        TXT_BARN(c.a, c.b, 500, 600, c.grade, 90, 25);
-    ASSERT_EQ(host_.names(), (Names{"SETPEN", "TEXT"}));
-    expect_annotation_pen(host_.calls[0]);
-    const LoggedCall t = host_.calls[1];
-    EXPECT_EQ(t.i(0), c.n);
-    EXPECT_EQ(t.text(1), c.text);
-    EXPECT_EQ(t.r(5), 50);
-    EXPECT_EQ(t.r(6), 75);
-    EXPECT_EQ(t.r(9), 90);
+    for (const float h : {25.0f, 50.0f}) {
+        host_.clear();
+        if (c.spacing)
+            TXT_BARSP(c.a, c.b, 500, 600, 90, c.grade, h);
+        else
+            TXT_BARN(c.a, c.b, 500, 600, c.grade, 90, h);
+        ASSERT_EQ(host_.names(), (Names{"SETPEN", "TEXT"}));
+        expect_annotation_pen(host_.calls[0]);
+        const LoggedCall t = host_.calls[1];
+        EXPECT_EQ(t.i(0), c.n);
+        EXPECT_EQ(t.text(1), c.text);
+        EXPECT_EQ(t.r(3), 500);
+        EXPECT_EQ(t.r(4), 600);
+        EXPECT_EQ(t.r(5), 2 * h);
+        EXPECT_EQ(t.r(6), 3 * h);
+        EXPECT_EQ(t.i(7), 2);
+        EXPECT_EQ(t.i(8), 1);
+        EXPECT_EQ(t.r(9), 90);
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(
