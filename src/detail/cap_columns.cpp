@@ -6,7 +6,7 @@
 #include <limits>
 
 #include "detail/detail_geometry.h"
-#include "detail/host_cap_outline.h"
+#include "detail/setup_records.h"
 #include "host/kf_records.h"
 #include "host/ph.h"
 #include "model/raft_records.h"
@@ -29,21 +29,18 @@ class CapFootprint {
 public:
     CapFootprint(int32_t ict, const KfCapType& cap, const CapPlacement& p) : p_(p), round_(cap.shape == 0)
     {
-        if (round_) {
+        if (round_)
             radius_ = cap.round_diameter(1) / 2.0f;
-            return;
-        }
-        const int32_t step = 1;
-        float area = 0.0f, xc = 0.0f, yc = 0.0f;
-        CTAREA(ict, step, n_, x_.data(), y_.data(), p.x0, p.y0, p.angle, area, xc, yc);
+        else
+            outline_ = host_step_outline(ict, 1, p.x0, p.y0, p.angle);
     }
 
     bool holds(float x, float y) const
     {
         if (round_) return std::hypot(x - p_.x0, y - p_.y0) < radius_;
-        if (n_ < 3) return false;
+        if (outline_.n < 3) return false;
         int32_t inside = 0;
-        PH_PTINPOLY2(n_, x_.data(), y_.data(), x, y, inside);
+        PH_PTINPOLY2(outline_.n, outline_.x.data(), outline_.y.data(), x, y, inside);
         return inside == 1;
     }
 
@@ -51,8 +48,7 @@ private:
     CapPlacement p_;
     bool round_;
     float radius_ = 0.0f;
-    int32_t n_ = 0;
-    std::array<float, kf::kMaxCapCorners> x_{}, y_{};
+    HostStepOutline outline_;
 };
 
 // Where column j stands, when its node is one of the model's.

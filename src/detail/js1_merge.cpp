@@ -13,8 +13,8 @@
 #include <span>
 
 #include "detail/setup.h"
+#include "detail/setup_records.h"
 #include "detail/setup_report.h"
-#include "host/kf_records.h"
 #include "rt/truth.h"
 #include "rt/units.h"
 #include "shared/ckfdat.h"
@@ -23,7 +23,6 @@ namespace {
 
 constexpr int kUnit = 16;
 constexpr int32_t kRecordLength = 20;
-constexpr float kHeightAllowance = 500.0f;
 
 struct Js1Row {
     int32_t cap_type = 0;
@@ -33,8 +32,6 @@ struct Js1Row {
 };
 
 using StepHeights = std::array<float, ckfdat::kJs1Steps>;
-
-bool names_a_cap_type(int32_t t) { return t >= 1 && t <= std::clamp(CDAIS.count, 0, kf::kMaxCapTypes); }
 
 // The results of one listed cap replace the bar codes and the non-zero step
 // heights of cap-type row I.
@@ -50,7 +47,7 @@ void merge_row(int32_t i, const Js1Row& row, const StepHeights& heights)
         if (h != 0.0f) ctp.set(i, 10 + 2 * ns + k, h);
         sum += ctp.get(i, 10 + 2 * ns + k);
     }
-    ctp.set(i, 3, sum + kHeightAllowance);
+    ctp.set(i, 3, sum + kCapHeightAllowance);
 }
 
 // Reads the rows after record 1 and merges those of MODE; NJS1 becomes the
@@ -64,7 +61,7 @@ void read_rows(int32_t listed, int32_t mode)
         const bool merged = mode == 0 || row.cap_type == mode;
         StepHeights heights{};
         if (merged && !rt::ok(rt::read_direct(kUnit, 2 * i + 1, {std::span<float>(heights)}))) break;
-        if (!names_a_cap_type(row.cap_type)) continue;
+        if (host_cap_type(row.cap_type) == nullptr) continue;
         ++kept;
         CKFDAT.CTNO.set(kept, row.cap_type);
         CKFDAT.JS1VAL.set(kept, row.value);

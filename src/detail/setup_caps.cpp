@@ -11,6 +11,7 @@
 #include "detail/host_cap_outline.h"
 #include "detail/setup.h"
 #include "detail/setup_piles.h"
+#include "detail/setup_records.h"
 #include "detail/setup_report.h"
 #include "host/kf_records.h"
 #include "model/raft_records.h"
@@ -24,17 +25,12 @@ constexpr int32_t kRoundShape = 0;
 constexpr int32_t kRectShape = 2;
 constexpr int32_t kHexShape = 6;
 constexpr int32_t kTriangleCode = 3;
-constexpr float kHeightAllowance = 500.0f;
 constexpr float kSocketDepth = 400.0f;
 constexpr float kCushion = 100.0f;
 constexpr float kSameLength = 0.1f;
 constexpr int kBarField = 80;
 
 CapTypeTable& ctp() { return CKFDAT.CTP; }
-
-int32_t host_cap_types() { return std::clamp(CDAIS.count, 0, kf::kMaxCapTypes); }
-
-const KfCapType* host_cap_type(int32_t t) { return t >= 1 && t <= host_cap_types() ? CDAIS.type(t) : nullptr; }
 
 void clear_row(int32_t c)
 {
@@ -56,17 +52,12 @@ float distance(const KfCapPile& a, const KfCapPile& b) { return std::hypot(a.u -
 bool as_triangle(int32_t ict, const KfCapType& cap, Triangle& tri)
 {
     if (cap.shape != kHexShape || cap.pile_count < 3) return false;
-    const int32_t step = 1;
-    const float zero = 0.0f;
-    int32_t n = 0;
-    std::array<float, kf::kMaxCapCorners> x{}, y{};
-    float area = 0.0f, xc = 0.0f, yc = 0.0f;
-    CTAREA(ict, step, n, x.data(), y.data(), zero, zero, zero, area, xc, yc);
-    if (n != kHexShape) return false;
+    const HostStepOutline o = host_step_outline(ict, 1);
+    if (o.n != kHexShape) return false;
     std::array<float, kHexShape> s{};
-    for (int k = 0; k < kHexShape; ++k) {
-        const int next = (k + 1) % kHexShape;
-        s[static_cast<std::size_t>(k)] = std::hypot(x[next] - x[k], y[next] - y[k]);
+    for (std::size_t k = 0; k < s.size(); ++k) {
+        const std::size_t next = (k + 1) % s.size();
+        s[k] = std::hypot(o.x[next] - o.x[k], o.y[next] - o.y[k]);
     }
     const float d1 = distance(cap.piles[0], cap.piles[1]);
     const float d2 = distance(cap.piles[1], cap.piles[2]);
@@ -153,16 +144,12 @@ void write_lists(RowWriter& w, int32_t ict, const KfCapType& cap, Layout layout,
         break;
     case Layout::Outlines:
         for (int32_t k = 1; k <= ns; ++k) {
-            const float zero = 0.0f;
-            int32_t n = 0;
-            std::array<float, kf::kMaxCapCorners> x{}, y{};
-            float area = 0.0f, xc = 0.0f, yc = 0.0f;
-            CTAREA(ict, k, n, x.data(), y.data(), zero, zero, zero, area, xc, yc);
-            for (int32_t m = 0; m < n; ++m) {
-                w.put(x[static_cast<std::size_t>(m)]);
-                w.put(y[static_cast<std::size_t>(m)]);
+            const HostStepOutline o = host_step_outline(ict, k);
+            for (std::size_t m = 0; m < static_cast<std::size_t>(o.n); ++m) {
+                w.put(o.x[m]);
+                w.put(o.y[m]);
             }
-            ctp().set(w.row(), 1, static_cast<float>(n));
+            ctp().set(w.row(), 1, static_cast<float>(o.n));
         }
         break;
     case Layout::Round:
@@ -215,8 +202,7 @@ float bar_code(const KfBarText& text)
 // The first placed cap of host cap type ICT, or nullptr.
 const KfPlacedCap* first_placed(int32_t ict)
 {
-    const int32_t placed = std::clamp(CIDAIS.count, 0, kf::kMaxPlacedCaps);
-    for (int32_t k = 1; k <= placed; ++k)
+    for (int32_t k = 1; k <= placed_cap_count(); ++k)
         if (CIDAIS.cap(k)->type == ict) return CIDAIS.cap(k);
     return nullptr;
 }
@@ -313,7 +299,7 @@ bool PREP_CTGEO(const int32_t& C, int32_t& ICT)
         ctp().set(C, 10 + 2 * ns + k, h);
         heights += h;
     }
-    ctp().set(C, 3, heights + kHeightAllowance);
+    ctp().set(C, 3, heights + kCapHeightAllowance);
 
     const bool gridded = layout == Layout::Rectangular || layout == Layout::Triangular;
     ctp().set(C, 13 + k0, 1.0f);
@@ -332,7 +318,7 @@ bool PREP_CTGEO(const int32_t& C, int32_t& ICT)
 void PREP_PILECT(bool listed)
 {
     prep_pile_types();
-    int32_t rows = listed && CKFDAT.NJS1 > 0 ? CKFDAT.NJS1 : host_cap_types();
+    int32_t rows = listed && CKFDAT.NJS1 > 0 ? CKFDAT.NJS1 : host_cap_type_count();
     if (rows > ckfdat::kTableRows) {
         setup_report::table_full(setup_report::Table::CapTypes);
         rows = ckfdat::kTableRows;

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "detail/setup.h"
+#include "detail/setup_records.h"
 #include "detail/setup_report.h"
 #include "host/kf_records.h"
 #include "host/ph.h"
@@ -30,13 +31,6 @@ constexpr float kStirrups = 10.2f;   // 10 mm at 200 mm
 bool same(float a, float b) { return std::fabs(a - b) < kSame; }
 
 int32_t host_pile_types() { return std::clamp(CTYPEPILE.count, 0, kf::kMaxPileTypes); }
-int32_t placed_caps() { return std::clamp(CIDAIS.count, 0, kf::kMaxPlacedCaps); }
-
-// The host cap type of a placed cap, when the cap names one of its own.
-const KfCapType* cap_type_of(const KfPlacedCap& cap)
-{
-    return cap.type >= 1 && cap.type <= std::clamp(CDAIS.count, 0, kf::kMaxCapTypes) ? CDAIS.type(cap.type) : nullptr;
-}
 
 // The bottom level (m) of the first raft over each placed pile, found once
 // per pile: the raft outlines are built once for the whole set-up.
@@ -84,8 +78,9 @@ void add_rows_of(int32_t& n, int32_t t, bool first_pass, PileTopLevels& levels)
         if (first_pass) return;
     }
     if (first_pass && had_pile) return;
-    for (int32_t k = 1; k <= placed_caps(); ++k) {
-        const KfCapType* type = cap_type_of(*CIDAIS.cap(k));
+    for (int32_t k = 1; k <= placed_cap_count(); ++k) {
+        // A placed cap of type -t stands for another cap: no instance of a type.
+        const KfCapType* type = host_cap_type(CIDAIS.cap(k)->type);
         if (type == nullptr || type->piles[0].type != t) continue;
         ADD_PTP(n, t, type->bottom_level_m, CIDAIS.pile_length(k));
         if (first_pass) return;
