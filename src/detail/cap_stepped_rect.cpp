@@ -76,7 +76,9 @@ void cushion(float x0, float y0, float w, float yb, float c, float d)
         DRWRECT(x0 - c, yb - c, w / 2.0f + c, yb);
         return;
     }
+    // The chains leave the dimension pen; the cushion is an outline of the cap.
     DIM_PGRID(x0, y0, CPROJECT.CTSCALE);
+    set_pen(kCapOutlinePen);
     const PileOrder order = piles_in_order(CKFDAT.PILEX, n);
     const float yf = front_row_level();
     float left = x0 - c;
