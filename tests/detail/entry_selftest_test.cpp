@@ -1,6 +1,7 @@
 // MYTEST runs in a child process, since it ends the process: the child logs
 // the host calls and the state of its file units when it exits, and the
 // parent reads that log.
+#include <algorithm>
 #include <gtest/gtest.h>
 
 #include <unistd.h>
@@ -108,6 +109,10 @@ TEST(SelfTestDeathTest, RunsInOrderAndEndsTheProcessWithStatusZero)
     EXPECT_EQ(calls[0], "SETMODULE 1");
     EXPECT_EQ(calls[1].rfind("GETCFGDIR ", 0), 0u) << calls[1];
     calls.erase(calls.begin(), calls.begin() + 2);
+    // What the cap detail draws after its colour is the cap tests' concern.
+    const auto close = std::find(calls.begin(), calls.end(), "CLOSE");
+    const auto colour = std::find(std::make_reverse_iterator(close), calls.rend(), "SETCOLOR 115 1").base();
+    calls.erase(colour, close);
     const std::vector<std::string> expected{
         "OPEN", "SETUPFLAG 0", "SETWINDOW 1 1 1 1", "SETORIGIN 1 1", "SETPEN 69 8 3 5 79",
         // pile details 1 and 2, then cap detail 1, with the marker file open
