@@ -10,7 +10,7 @@ struct AxialSteel {
     bool ok = false;   // false: the section has no area or the bars no strength
 };
 
-// N in newtons; fc, fyc (bars in compression), fyw in N/mm²; fyw·Asw is an
+// N in newtons; fc, fyc (bars in compression), fyw in N/mm^2; fyw·Asw is an
 // axial resistance already present (distributed web bars of a wall).
 AxialSteel AXIAL_COMP(float N, float fc, float fyc, float fyw, float Asw, const ColumnSection& s, float l0x,
                       float l0y);

@@ -33,7 +33,7 @@ public:
 
     // Bars between two corner bars on the lines at `first` and `second`:
     // k = L div s of them (one less when s divides L), pitch L div (k + 1),
-    // from `start` in direction `dir` (+1 or −1); along x into group 2,
+    // from `start` in direction `dir` (+1 or -1); along x into group 2,
     // along y into group 3.
     void segment(Along along, float start, float dir, float length, float first, float second)
     {

@@ -34,6 +34,6 @@ bool BARS_I(const float& B, const float& H, const float& BF, const float& HF, co
 bool BARS_CROSS(const float& B, const float& H, const float& BF, const float& HF, const float& EF,
                 const float& DF, const float& c, const int32_t& s, BAR_LAYOUT& bars);
 
-// INT((L − 50)/(d + 50)): the bar spaces along L for bars of diameter d with
-// 50 mm clear between them; 0 for a diameter of −50 or less.
+// INT((L - 50)/(d + 50)): the bar spaces along L for bars of diameter d with
+// 50 mm clear between them; 0 for a diameter of -50 or less.
 void BAR_FIT_COUNT(const float& L, const int32_t& d, int32_t& count);

@@ -7,7 +7,7 @@ namespace {
 
 constexpr int kMaxPoints = 500;
 constexpr int kMaxHalvings = 200;
-constexpr float kStepArea = 25.0f;  // mm² per face
+constexpr float kStepArea = 25.0f;  // mm^2 per face
 constexpr int kMaxSteps = 5000;
 
 // The last point of the scan on one side of the load's line.

@@ -15,7 +15,7 @@ struct NmSection {
 
 // Code values of the search (from CONC_BS or CONC_ACI).
 struct NmMaterial {
-    float fcb = 0.0f;    // block stress, N/mm²
+    float fcb = 0.0f;    // block stress, N/mm^2
     float fy = 0.0f;
     float Es = 0.0f;
     float ecu = 0.0f;    // ultimate strain
@@ -29,7 +29,7 @@ struct NmPoint {
     float Mu = 0.0f;
 };
 
-// Capacity of face steel As (mm² each) at eccentricity e = M/N (mm) under
+// Capacity of face steel As (mm^2 each) at eccentricity e = M/N (mm) under
 // the load N, M (N, N·mm).  phi in (0, 1) selects the ACI rules and is raised
 // to 0.7 in place; phiUsed is the factor of the last point.  A scan that
 // brackets no point of the load's line may leave the capacity as it was.
@@ -38,7 +38,7 @@ void NM_CAPACITY(float As, float e, const NmSection& s, const NmMaterial& m, flo
 
 struct NmDesign {
     float ratio = 0.0f;    // 100·AsTotal/A
-    float AsTotal = 0.0f;  // both faces, mm²
+    float AsTotal = 0.0f;  // both faces, mm^2
     float Nu = 0.0f;       // axial capacity at the accepted steel, kN
     float Mu = 0.0f;       // moment capacity, kN·m
     float phiUsed = 0.0f;

@@ -16,7 +16,7 @@ constexpr float kMove = 1.0e-7f;      // a midpoint moving less has settled
 constexpr int kMaxHalvings = 200;
 constexpr float kWindow = 0.05f;
 constexpr int kMaxWindows = 100;
-// The angle α = 5/12 at which α − αt = 0; the search ranges stop short of it.
+// The angle α = 5/12 at which α - αt = 0; the search ranges stop short of it.
 constexpr float kFiveTwelfths = 0.41666666f;
 constexpr float kBelowFiveTwelfths = 0.41666564f;
 constexpr float kAboveFiveTwelfths = 0.41666767f;
@@ -26,14 +26,14 @@ constexpr float kFeasibleRatio = 0.08f;
 
 float tensionAngle(float a) { return a > 0.625f ? 0.0f : 1.25f - 2.0f * a; }
 
-// α·(1 − sin 2πα/(2πα)), the concrete's axial share of C.
+// α·(1 - sin 2πα/(2πα)), the concrete's axial share of C.
 float concreteAxial(float a)
 {
     const float t = 2.0f * kPi * a;
     return a * (1.0f - std::sin(t) / t);
 }
 
-// (2/3)·C·r·sin³(πα)/π, the concrete's moment.
+// (2/3)·C·r·sin^3(πα)/π, the concrete's moment.
 float concreteMoment(float C, float r, float a)
 {
     const float s = std::sin(kPi * a);

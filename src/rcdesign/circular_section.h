@@ -2,9 +2,9 @@
 // circle, under an axial force and a bending moment (GB rules).  The search
 // is for the relative central angle α of the compression zone (α = 1: the
 // whole circle) that meets both equilibrium equations:
-//   N = α·C·(1 − sin 2πα/(2πα)) + (α − αt)·fy·As
-//   N·η·ei = (2/3)·C·r·sin³(πα)/π + fy·As·rs·(sin πα + sin παt)/π
-// with C = α1·fc·A and αt = max(1.25 − 2α, 0).
+//   N = α·C·(1 - sin 2πα/(2πα)) + (α - αt)·fy·As
+//   N·η·ei = (2/3)·C·r·sin^3(πα)/π + fy·As·rs·(sin πα + sin παt)/π
+// with C = α1·fc·A and αt = max(1.25 - 2α, 0).
 #pragma once
 
 #include "rcdesign/section_design.h"

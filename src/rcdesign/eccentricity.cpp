@@ -5,7 +5,7 @@
 
 namespace {
 
-// η = 1 + (l0/h)²·ζ1·ζ2·h0/(1400·ei) about one axis, with ζ2 from l0/h;
+// η = 1 + (l0/h)^2·ζ1·ζ2·h0/(1400·ei) about one axis, with ζ2 from l0/h;
 // ei is cleared and η = 1 when the load's eccentricity is below 0.1 mm.
 float amplification(float l0, float h, float h0, float zeta1, float e0, float& ei)
 {

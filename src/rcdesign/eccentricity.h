@@ -12,7 +12,7 @@ struct Eccentricity {
 
 // Section s (a circle of diameter b when h < 0.1), effective lengths l0x,
 // l0y, load eccentricities e0x, e0y and bar cover as in mm; N in newtons,
-// fc in N/mm².  A section without size gets η = 1 and the accidental
+// fc in N/mm^2.  A section without size gets η = 1 and the accidental
 // eccentricity of 20 mm.
 Eccentricity ETA_ECC(const ColumnSection& s, float l0x, float l0y, float e0x, float e0y, float as, float N,
                      float fc);

@@ -140,7 +140,7 @@ void add_bars(const BAR_GROUP<Capacity>& group, float area, const Axis& ax, floa
 
 // Strength-reduction factor for low axial load: rises linearly from the
 // compression value to 0.9 as the axial force falls from 0.10·fc·A to zero,
-// for bars not stronger than 420 N/mm².
+// for bars not stronger than 420 N/mm^2.
 float reduction_factor(float N, const FIBER_MATERIAL& mat, float A)
 {
     const float phi0 = std::max(mat.phi, 0.7f);

@@ -1,7 +1,7 @@
 // Internal forces of the fibre section for one neutral axis.
 //
 // The neutral axis is the line x·cos ψ + y·sin ψ = d; a point's signed
-// distance p = x·cos ψ + y·sin ψ − d is positive on the compressed side.  The
+// distance p = x·cos ψ + y·sin ψ - d is positive on the compressed side.  The
 // strain is p·εcu/D, D the zone depth (axis to farthest compressed point of
 // the outline).  Forces in kN, compression positive; moments in kN·m.
 #pragma once
@@ -12,23 +12,23 @@
 
 // Concrete curve, steel and strength reduction of one design.
 struct FIBER_MATERIAL {
-    float fc = 0.0f;     // peak stress of the concrete curve, N/mm²
-    float fy = 0.0f;     // bar strength, N/mm²
+    float fc = 0.0f;     // peak stress of the concrete curve, N/mm^2
+    float fy = 0.0f;     // bar strength, N/mm^2
     float n = 2.0f;      // exponent of the concrete curve
     float eps0 = 0.002f;     // strain at peak stress
     float epscu = 0.0033f;   // strain at the farthest compressed point
-    float Es = 200000.0f;    // bar modulus, N/mm²
+    float Es = 200000.0f;    // bar modulus, N/mm^2
     float phi = 1.0f;    // strength-reduction factor; only 0 < φ < 1 reduces
 };
 
-// Per-bar areas of the three bar groups, in mm² × 0.001 (stress × area = kN).
+// Per-bar areas of the three bar groups, in mm^2 × 0.001 (stress × area = kN).
 struct BAR_AREAS_KN {
     float a1 = 0.0f;
     float a2 = 0.0f;
     float a3 = 0.0f;
 };
 
-// Axial force Nc and moments Mxc = Σ F·(x − xc), Myc = Σ F·(y − yc) of the
+// Axial force Nc and moments Mxc = Σ F·(x - xc), Myc = Σ F·(y - yc) of the
 // concrete fibres and the bars for the axis (d, ψ) with zone depth D, about
 // the reference point (xc, yc); A is the gross area for the strength
 // reduction.  A zone depth of zero or less puts every point on the tension

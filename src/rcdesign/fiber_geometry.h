@@ -13,7 +13,7 @@ struct SECT_GEOM_OUT {
     float yc = 0.0f;
     float A = 0.0f;       // area of the concrete
     float diag = 0.0f;    // angle of the diagonal: atan(H/B), atan(H/BF) when flanged
-    float lowest = 0.0f;  // lowest neutral-axis position, −R·fy/(0.0033·Es − fy)
+    float lowest = 0.0f;  // lowest neutral-axis position, -R·fy/(0.0033·Es - fy)
     float R = 0.0f;       // largest distance of an outline point from the origin
 };
 

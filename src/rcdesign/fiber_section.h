@@ -3,7 +3,7 @@
 // each a fixed-capacity table that is filled from its first entry.
 //
 // Section frame: x along the width, y along the height, origin at the lower
-// left corner of the section's enclosing rectangle; mm and mm².
+// left corner of the section's enclosing rectangle; mm and mm^2.
 #pragma once
 
 #include <cstdint>

@@ -1,6 +1,6 @@
 // Material rules of the design codes: concrete and bar values, section
 // coefficients, reinforcement-ratio limits and the small conversions every
-// section designer shares.  Units: N/mm², mm, mm²; strains as plain ratios.
+// section designer shares.  Units: N/mm^2, mm, mm^2; strains as plain ratios.
 // Every routine is a pure function of its arguments.
 #pragma once
 
@@ -77,7 +77,7 @@ struct CodeParams {
     float blockStressFactor = 0.0f;
     float blockDepthFactor = 0.0f;
 };
-// ACI concrete of cylinder strength fcp, bars fy, unit weight wc (kg/m³).
+// ACI concrete of cylinder strength fcp, bars fy, unit weight wc (kg/m^3).
 CodeParams CONC_ACI(float fcp, float fy, float wc);
 // BS concrete of cube strength fcu, bars fy.
 CodeParams CONC_BS(float fcu, float fy);

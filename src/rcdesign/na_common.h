@@ -23,7 +23,7 @@ inline constexpr float BRACKET_END = 0.1f;
 
 BAR_AREAS_KN kn_areas(const NA_AREAS& areas);
 
-// Status of a moment margin (capacity − demand): 1 below the band, −1 above
+// Status of a moment margin (capacity - demand): 1 below the band, -1 above
 // it, `inside` within it.
 int32_t band_status(float diff, float upTol, float loTol, int32_t inside);
 
@@ -89,7 +89,7 @@ struct Search {
     // Capacity less demand of the governing moment component, relative to
     // the demand when asked (the plain difference for a zero demand).
     float margin(bool relative) const;
-    // The final check: status 1 or −1 when the resisting moment lies outside
+    // The final check: status 1 or -1 when the resisting moment lies outside
     // the band, else left as it is.
     void final_check();
     // Depth toward the lower bound: upper := d, d := (lower + d)/2.

@@ -5,7 +5,7 @@
 //
 // Axial forces in kN (compression positive), moments in kN·m, lengths in mm,
 // angles in radians.  Status: 0 resisting moment within the band, 1 too small
-// (more steel needed), −1 too large (less steel possible), 20 pass limit.
+// (more steel needed), -1 too large (less steel possible), 20 pass limit.
 #pragma once
 
 #include <cstdint>
@@ -50,7 +50,7 @@ struct NA_STATE {
     int32_t evaluations = 0;
 };
 
-// Per-bar areas A1, A2, A3 of the three groups in mm².
+// Per-bar areas A1, A2, A3 of the three groups in mm^2.
 struct NA_AREAS {
     float A1 = 0.0f;
     float A2 = 0.0f;
@@ -91,7 +91,7 @@ void ANGLE_POSITIVE_N(const NA_LOAD& load, const NA_SECTION& sec, const FIBER_MA
 
 // Last attempt to balance the axial force at depth st.d: scans the angle
 // around st.psi and keeps the axis whose force comes nearest N.  diff holds
-// Nc − N on entry and capacity − demand on return; omega receives the angle
+// Nc - N on entry and capacity - demand on return; omega receives the angle
 // of the resisting moment, st.status the comparison with the band.
 void ANGLE_SCAN(const NA_LOAD& load, const NA_SECTION& sec, const FIBER_MATERIAL& mat,
                 const BAR_AREAS_KN& a, const float& upTol, const float& loTol, NA_STATE& st,

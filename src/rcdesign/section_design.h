@@ -25,7 +25,7 @@ struct SectionInput {
     float as = 0.0f;       // face to the centre of the longitudinal bars, mm
     float l0x = 0.0f;      // effective lengths, mm (a circle uses l0x)
     float l0y = 0.0f;
-    float concrete = 0.0f;  // fcuk (GB), fcu (BS) or fc′ (ACI), N/mm²
+    float concrete = 0.0f;  // fcuk (GB), fcu (BS) or fc′ (ACI), N/mm^2
     float fy = 0.0f;        // longitudinal bars
     float fyw = 0.0f;       // distributed web bars of a wall
     float rhoW = 0.0f;      // ratio of the web bars of a wall, percent
@@ -35,7 +35,7 @@ struct SectionInput {
     int32_t corner = 0;     // 1: corner-column ratio limits
     int32_t region = 0;     // wall: 1 bottom strengthened region
     float wallMuN = 0.0f;   // given axial-compression ratio of a wall (used above 0.001)
-    float unitWeight = 0.0f;  // concrete, kg/m³ (ACI)
+    float unitWeight = 0.0f;  // concrete, kg/m^3 (ACI)
     float N = 0.0f;         // axial force, kN, compression positive
     float M = 0.0f;         // bending moment, kN·m
 };

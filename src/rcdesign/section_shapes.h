@@ -24,8 +24,8 @@ struct SECT_RECTS {
 SECT_RECTS SHAPE_RECTS(const int32_t& shape, const float& B, const float& H, const SECT_DIMS& dims);
 
 // A web offset EF below 0.001 (shapes 1, 2 and 8) stands for a centred web,
-// EF = (BF − B)/2, and a flange distance DF below 0.001 (shape 8) for a
-// centred flange, DF = (H − HF)/2; both are written back.
+// EF = (BF - B)/2, and a flange distance DF below 0.001 (shape 8) for a
+// centred flange, DF = (H - HF)/2; both are written back.
 void CENTRE_OFFSETS(const int32_t& shape, const float& B, const float& H, SECT_DIMS& dims);
 
 // The outline, counter-clockwise, with point count + 1 repeating point 1;

@@ -5,7 +5,7 @@
 
 namespace {
 
-// 1 / (1 + 0.002·(l0/b − 8)²), and 1 for a member no more slender than 8.
+// 1 / (1 + 0.002·(l0/b - 8)^2), and 1 for a member no more slender than 8.
 float phiOfRatio(float l0, float width)
 {
     const float ratio = l0 / width;

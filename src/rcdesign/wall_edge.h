@@ -5,7 +5,7 @@
 
 struct WallEdge {
     int32_t lc = 0;   // length of the boundary zone along the wall, mm
-    float Ab = 0.0f;  // area of the boundary element, mm²
+    float Ab = 0.0f;  // area of the boundary element, mm^2
 };
 
 // Wall of thickness bw and length hw with an end flange bf × hf, seismic
