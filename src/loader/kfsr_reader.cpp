@@ -5,10 +5,14 @@
 #include "host/ph.h"
 #include "loader/kfsr_sections.h"
 #include "loader/kfsr_versions.h"
+#include "model/rw_tj_poly_sect.h"
+#include "rt/units.h"
 
 namespace kfsr {
 
 namespace {
+
+constexpr int32_t kPolygonRead = 0;
 
 void show_failure(Status s)
 {
@@ -68,6 +72,15 @@ Status read_model_file(int32_t unit, const Options& options, Model& model)
         return file.status();
     }
     commit_records(*staged);
+    // The polygon sections go to their store, which keeps what it read up to
+    // a failure, so they come after the records.
+    if (model.polygon_record != 0) {
+        int32_t rec = model.polygon_record;
+        if (!rt::ok(RWTJPOLYSECT(kPolygonRead, unit, rec))) {
+            show_failure(Status::Broken);
+            return Status::Broken;
+        }
+    }
     return Status::Read;
 }
 

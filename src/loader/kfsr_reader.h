@@ -31,8 +31,9 @@ Status read_project_name(File& file, const Header& header, std::array<char, kNam
 Status read_sections(File& file, const Options& options, Model& model, Records& staged);
 
 // The whole file on UNIT: the header, the sections, then the records made
-// live.  A failure is shown through the host's message box and leaves the
-// records as they were.
+// live, then the polygon sections read into their store (RWTJPOLYSECT).  A
+// failure is shown through the host's message box; one before the polygon
+// sections leaves the records as they were.
 Status read_model_file(int32_t unit, const Options& options, Model& model);
 
 } // namespace kfsr

@@ -5,8 +5,11 @@
 
 #include <bit>
 #include <cstring>
+#include <string>
+#include <vector>
 
 #include "kfsr_test_support.h"
+#include "model/stores.h"
 
 namespace kfsr_test {
 namespace {
@@ -149,6 +152,53 @@ TEST_F(KfsrValues, BarTextsWithoutTheirSlotStayAsTheyWere)
     std::memset(&bytes[4 * 34], 0, 4);  // slot 35
     ASSERT_EQ(read_bytes(bytes), kfsr::Status::Read);
     EXPECT_EQ(std::string(CDAIS.bar_texts[0].along_x.data(), 4), "KEEP");
+}
+
+// One polygon section (id 4711, one loop tagged 2 of four points, a name)
+// in the block of the model file.
+std::vector<int32_t> polygon_block(bool whole)
+{
+    std::vector<int32_t> b = {1, 4711, 1, 2, 4};
+    for (float v : {0.0f, 0.0f, 1000.0f, 0.0f, 1000.0f, 500.0f, 0.0f, 500.0f}) b.push_back(std::bit_cast<int32_t>(v));
+    for (const char* w : {"POLY", "-A  ", "    ", "    "}) {
+        int32_t word = 0;
+        std::memcpy(&word, w, 4);
+        b.push_back(word);
+    }
+    if (!whole) b.resize(9);
+    return b;
+}
+
+TEST_F(KfsrValues, PolygonSectionsReachTheirStore)
+{
+    KfsrSpec m = sample_spec(20080306);
+    m.polygon_block = polygon_block(true);
+    ASSERT_EQ(read_spec(m), kfsr::Status::Read);
+    const CTjSecPoly* poly = thePolySecStore.Find(4711);
+    ASSERT_NE(poly, nullptr);
+    std::array<char, 16> name{};
+    ASSERT_TRUE(thePolySecStore.GetName(4711, name));
+    EXPECT_EQ(std::string(name.data(), 6), "POLY-A");
+    // Before the polygon date the block is not read.
+    m = sample_spec(20040811);
+    m.polygon_block = polygon_block(true);
+    EXPECT_EQ(read_spec(m), kfsr::Status::Read);
+}
+
+TEST_F(KfsrValues, ShortPolygonBlockFailsAfterTheRecords)
+{
+    KfsrSpec m = sample_spec(20080306);
+    m.polygon_block = polygon_block(true);
+    std::string bytes = write_kfsr(m);
+    // No bar texts, and the file ends inside the block's points.
+    int32_t block = 0;
+    std::memcpy(&block, &bytes[4 * 33], 4);
+    std::memset(&bytes[4 * 34], 0, 4);
+    bytes.resize(4 * static_cast<std::size_t>(block - 1 + 7));
+    EXPECT_EQ(read_bytes(bytes), kfsr::Status::Broken);
+    EXPECT_EQ(messages(), 1u);
+    // The records read before the block stay.
+    EXPECT_EQ(CPILE.count, 2);
 }
 
 } // namespace
