@@ -15,6 +15,16 @@ public:
     Stmt& i(int32_t v) { return put(static_cast<uint32_t>(v), 4); }
     Stmt& r(float v) { return put(std::bit_cast<uint32_t>(v), 4); }
     Stmt& s(int16_t v) { return put(static_cast<uint16_t>(v), 2); }
+    Stmt& ints(const std::vector<int32_t>& v)
+    {
+        for (int32_t x : v) i(x);
+        return *this;
+    }
+    Stmt& reals(const std::vector<float>& v)
+    {
+        for (float x : v) r(x);
+        return *this;
+    }
     Stmt& t(std::string_view text, std::size_t n)
     {
         for (std::size_t k = 0; k < n; ++k) b_.push_back(k < text.size() ? text[k] : ' ');
@@ -61,6 +71,12 @@ public:
     void slot(int k, int32_t rec) { std::memcpy(&file_[4 * static_cast<std::size_t>(k - 1)], &rec, 4); }
     // Slot K starts here.
     void start(int k) { slot(k, next()); }
+    // Slot K is the one statement S.
+    void section(int k, const Stmt& s)
+    {
+        start(k);
+        put(s);
+    }
     const std::string& bytes() const { return file_; }
 
 private:
@@ -200,7 +216,7 @@ void piles_and_caps(Writer& w, const KfsrSpec& m)
         for (const KfCapPile& p : c.rows) w.put(Stmt().i(p.type).r(p.u).r(p.v).r(p.angle));
         Stmt outline;
         if (c.shape == 0) {
-            for (float d : c.diameters) outline.r(d);
+            outline.reals(c.diameters);
         } else {
             for (const auto& step : c.corners) {
                 for (const auto& xy : step) outline.r(xy[0]).r(xy[1]);
@@ -235,11 +251,7 @@ void rafts(Writer& w, const KfsrSpec& m)
 
 void kinds_params_and_loads(Writer& w, const KfsrSpec& m)
 {
-    w.start(19);
-    Stmt kinds;
-    for (int32_t k : m.node_kinds) kinds.i(k);
-    for (int32_t k : m.line_kinds) kinds.i(k);
-    w.put(kinds);
+    w.section(19, Stmt().ints(m.node_kinds).ints(m.line_kinds));
     w.start(20);
     if (m.form.counted_params) {
         w.put(Stmt().i(n_of(m.footing_params)));
@@ -304,18 +316,8 @@ void project_values(Writer& w, const KfsrSpec& m)
         }
         w.put(s);
     }
-    if (f.kind_values && !m.footing_kinds.empty()) {
-        w.start(26);
-        Stmt s;
-        for (int32_t v : m.kind_values) s.i(v);
-        w.put(s);
-    }
-    if (f.column_flags) {
-        w.start(27);
-        Stmt s;
-        for (int32_t v : m.column_flags) s.i(v);
-        w.put(s);
-    }
+    if (f.kind_values && !m.footing_kinds.empty()) w.section(26, Stmt().ints(m.kind_values));
+    if (f.column_flags) w.section(27, Stmt().ints(m.column_flags));
     if (f.raft_loads > 0) {
         w.start(28);
         Stmt three, fourth;
@@ -329,12 +331,7 @@ void project_values(Writer& w, const KfsrSpec& m)
         for (const CapTypeSpec& c : m.cap_types) s.i(c.offset_x).i(c.offset_y);
         w.put(s);
     }
-    if (f.line_params) {
-        w.start(30);
-        Stmt s;
-        for (float v : m.line_params) s.r(v);
-        w.put(s);
-    }
+    if (f.line_params) w.section(30, Stmt().reals(m.line_params));
 }
 
 void column_caps_and_bands(Writer& w, const KfsrSpec& m)
@@ -455,7 +452,7 @@ std::string write_kfsr(const KfsrSpec& m)
     w.start(5);
     Stmt arcs;
     for (int16_t a : m.arcs) arcs.s(a);
-    for (int32_t v : m.line_index) arcs.i(v);
+    arcs.ints(m.line_index);
     w.put(arcs);
     w.start(6);
     for (const auto& g : m.grid_lines) w.put(Stmt().i(g[0]).i(g[1]).i(g[2]));
@@ -475,7 +472,7 @@ std::string write_kfsr(const KfsrSpec& m)
     w.start(10);
     Stmt kcl;
     for (const auto& e : m.kcl) kcl.t(std::string_view(reinterpret_cast<const char*>(e.data()), 32), 32);
-    for (int32_t v : m.column_values) kcl.i(v);
+    kcl.ints(m.column_values);
     w.put(kcl);
     w.start(11);
     Stmt kinds;
