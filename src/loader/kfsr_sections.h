@@ -102,7 +102,7 @@ bool read_records(File& file, T& first, int64_t n)
     static_assert(sizeof(T) % 4 == 0 && std::is_trivially_copyable_v<T>);
     std::vector<int32_t> v;
     if (!file.read_values(v, n * static_cast<int64_t>(sizeof(T) / 4))) return false;
-    std::memcpy(&first, v.data(), v.size() * sizeof(int32_t));
+    if (!v.empty()) std::memcpy(&first, v.data(), v.size() * sizeof(int32_t));
     return true;
 }
 
