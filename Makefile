@@ -2,6 +2,7 @@
 BUILD ?= build
 JOBS ?= $(shell nproc)
 CMAKE_ARGS ?=
+DEMO_ARGS ?=
 
 .PHONY: deps build test demo clean
 
@@ -16,7 +17,7 @@ test: build
 	ctest --test-dir $(BUILD) --output-on-failure -j $(JOBS)
 
 demo: build
-	$(BUILD)/tools/kfhost details examples/sample -o out
+	$(BUILD)/tools/kfhost details examples/sample -o out $(DEMO_ARGS)
 
 clean:
 	rm -rf $(BUILD) out
