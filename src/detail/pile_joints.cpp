@@ -32,6 +32,16 @@ void ring_dot(float r, float angle, float radius)
     PH_DISC(kX0 + r * std::cos(angle), kRingY + r * std::sin(angle), radius, 1);
 }
 
+// The plan ring: the pile and the joint's outside with PEN, the bar circle.
+void ring_circles(void (*pen)(), float a, float outside, float bars)
+{
+    pen();
+    PH_CIRCLE(kX0, kRingY, a);
+    PH_CIRCLE(kX0, kRingY, a + outside);
+    pile_pen::bar();
+    PH_CIRCLE(kX0, kRingY, a + bars);
+}
+
 int32_t dots_on(float r, float step) { return std::max(rt::INT(2.0f * kDetailPi * r / step), 1); }
 
 // Joint welded through two end plates.
@@ -64,11 +74,7 @@ void plate_joint(float a, float s)
     dim(kX0 - a - 675.0f, kX0 - a - 775.0f, -2000.0f, -1000.0f, 70, 90, s);
     dim(kX0 - a - 675.0f, kX0 - a - 775.0f, -1000.0f, -925.0f, 70, 90, s);
 
-    pile_pen::annotation();
-    PH_CIRCLE(kX0, kRingY, a);
-    PH_CIRCLE(kX0, kRingY, a + 175.0f);
-    pile_pen::bar();
-    PH_CIRCLE(kX0, kRingY, a + 123.0f);
+    ring_circles(pile_pen::annotation, a, 175.0f, 123.0f);
     const float r = a + 131.0f;
     const int32_t n = dots_on(r, 300.0f);
     for (int32_t i = 0; i < n; ++i) ring_dot(r, 2.0f * kDetailPi * static_cast<float>(i) / static_cast<float>(n), kBarDot);
@@ -110,11 +116,7 @@ void ring_joint(float a, float s)
         for (int i = 0; i < 4; ++i)
             PH_DISC(at(side, a + 82.0f + 0.06f * (50.0f + 150.0f * i)), -2050.0f - 150.0f * i, kBarDot, 1);
     }
-    pile_pen::outline();
-    PH_CIRCLE(kX0, kRingY, a);
-    PH_CIRCLE(kX0, kRingY, a + 120.0f);
-    pile_pen::bar();
-    PH_CIRCLE(kX0, kRingY, a + 82.0f);
+    ring_circles(pile_pen::outline, a, 120.0f, 82.0f);
     const float r = a + 90.0f;
     const int32_t n = dots_on(r, 150.0f);
     const float step = 360.0f / static_cast<float>(n);

@@ -23,26 +23,28 @@ int count_of(float v) { return std::clamp(rt::NINT(v), 0, kMaxPairs); }
 
 int32_t grade_of(float code) { return code > 0.0f ? 1 : 2; }
 
-BarGroup bar_group(float code, float length)
+// A code's grade (1 when positive), the whole part of |code| and its
+// fraction times SCALE.
+struct CodeParts {
+    int32_t grade, whole, fraction;
+};
+CodeParts split_code(float code, float scale)
 {
     const float v = std::fabs(code);
-    BarGroup g;
-    g.grade = grade_of(code);
-    g.count = rt::INT(v);
-    g.diameter = rt::NINT((v - static_cast<float>(g.count)) * 100.0f);
-    g.length = length;
-    return g;
+    const int32_t whole = rt::INT(v);
+    return {grade_of(code), whole, rt::NINT((v - static_cast<float>(whole)) * scale)};
+}
+
+BarGroup bar_group(float code, float length)
+{
+    const CodeParts c = split_code(code, 100.0f);
+    return {.count = c.whole, .diameter = c.fraction, .grade = c.grade, .length = length};
 }
 
 StirrupZone stirrup_zone(float code, float length)
 {
-    const float v = std::fabs(code);
-    StirrupZone z;
-    z.grade = grade_of(code);
-    z.diameter = rt::INT(v);
-    z.spacing = rt::NINT((v - static_cast<float>(z.diameter)) * 1000.0f);
-    z.length = length;
-    return z;
+    const CodeParts c = split_code(code, 1000.0f);
+    return {.diameter = c.whole, .spacing = c.fraction, .grade = c.grade, .length = length};
 }
 
 void report_limit(int ipt, const char* what, int limit)
