@@ -29,7 +29,9 @@ void label(const SpacedBars& b, float x, float y, float s)
     TXT_BARSP(b.diameter, b.spacing, x, y, angle, b.grade, s);
 }
 
-bool has_spacing(const SpacedBars& b) { return b.spacing > 0; }
+// Bars are drawn and labelled only for a code with a spacing and a diameter:
+// a text without its spacing part, or a blank one, gives neither.
+bool has_spacing(const SpacedBars& b) { return b.spacing > 0 && b.diameter > 0; }
 
 // The count of spacings that fit in LENGTH (0 without a spacing).
 int32_t bars_in(float length, const SpacedBars& b)
