@@ -39,8 +39,10 @@ bool read_pile_type(PileRead& r, int32_t i)
     if (!r.run(i, 4, 3, square ? 1.0f : kMm) || !r.run(i, 7, 2)) return false;
     const int32_t a = rt::NINT(r.table().get(i, 7));
     const int32_t b = rt::NINT(r.table().get(i, 8));
-    if (square) return b >= 0 && fits_piles(8 + b) && r.run(i, 9, b, kMm);
-    if (a < 0 || b < 0 || !fits_piles(13 + 2 * (a + b))) return false;
+    // Counts as read can be anything; each is held to the row before any sum.
+    if (b < 0 || b > ckfdat::kPileColumns) return false;
+    if (square) return fits_piles(8 + b) && r.run(i, 9, b, kMm);
+    if (a < 0 || a > ckfdat::kPileColumns || !fits_piles(13 + 2 * (a + b))) return false;
     const int32_t c = 2 * (a + b);
     for (int32_t k = 9; k <= 8 + c; ++k)
         if (!r.into(i, k, k % 2 == 0 ? kMm : 1.0f)) return false;
@@ -54,10 +56,12 @@ bool read_cap_type(CapRead& r, int32_t i)
 {
     CapTypeTable& t = r.table();
     if (!r.run(i, 1, 2) || !r.into(i, 3, kMm) || !r.into(i, 4) || !r.into(i, 5, kMm) || !r.run(i, 6, 5)) return false;
-    const int32_t k = std::abs(rt::NINT(t.get(i, 1)));
-    const int32_t ns = std::abs(rt::NINT(t.get(i, 2)));
+    // Magnitudes taken in 64 bits, so that the most negative count has one.
+    const int64_t kind = std::llabs(int64_t{rt::NINT(t.get(i, 1))});
+    const int64_t steps = std::llabs(int64_t{rt::NINT(t.get(i, 2))});
     const bool vertex_list = t.get(i, 2) <= 0.001f;
-    if (ns < 1 || ns > kMaxSteps) return false;
+    if (steps < 1 || steps > kMaxSteps || kind > ckfdat::kCapColumns) return false;
+    const int32_t k = static_cast<int32_t>(kind), ns = static_cast<int32_t>(steps);
     const int32_t k0 = 3 * ns;
     // Step sizes and the column offset in m, then 1, NP, 1, NX and NY.
     if (!r.run(i, 11, k0 + 2, kMm) || !r.run(i, 13 + k0, 5)) return false;
