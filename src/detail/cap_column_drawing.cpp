@@ -79,6 +79,37 @@ Corners corners(const SectionAxes& ax, Point centre, float b, float h, float ins
             ax.offset(centre, hb, hh)};
 }
 
+// The side bars of a column section: N bars on each of two opposite faces,
+// from A and from B in steps of STEP, drawn as dots, then each with its
+// leader (LEAD_A or LEAD_B along u and v).  Returns the ends of the first and
+// last leader on each face.
+struct SideEnds {
+    Point first_a, last_a, first_b, last_b;
+};
+SideEnds side_bars(const SectionAxes& ax, Point a, Point b, Point step, int32_t n, Point lead_a, Point lead_b, float s)
+{
+    set_pen(kThinBarPen);
+    for (int k = 1; k <= n; ++k) {
+        const Point pa = a + static_cast<float>(k) * step, pb = b + static_cast<float>(k) * step;
+        dot(pa.x, pa.y, 0.25f * s);
+        dot(pb.x, pb.y, 0.25f * s);
+    }
+    set_pen(kLabelPen);
+    SideEnds e;
+    for (int k = 1; k <= n; ++k) {
+        const Point pa = a + static_cast<float>(k) * step, pb = b + static_cast<float>(k) * step;
+        e.last_a = ax.offset(pa, lead_a.x, lead_a.y);
+        e.last_b = ax.offset(pb, lead_b.x, lead_b.y);
+        if (k == 1) {
+            e.first_a = e.last_a;
+            e.first_b = e.last_b;
+        }
+        line(pa, e.last_a);
+        line(pb, e.last_b);
+    }
+    return e;
+}
+
 // The starter bars of one column in the section, from XA to XB.
 void starter_bars(float xa, float xb, int32_t n, int32_t d1, float ydowel, float ybase, float htop)
 {
@@ -185,50 +216,20 @@ void DRW_COLSEC(const float& X, const float& Y, const float& B, const float& H, 
 
     if (N2 > 0) {
         const Point step = (1.0f / static_cast<float>(N2 + 1)) * (c.c2 - c.c1);
-        set_pen(kThinBarPen);
-        for (int k = 1; k <= N2; ++k) {
-            const Point left = c.c1 + static_cast<float>(k) * step, right = c.c3 + static_cast<float>(k) * step;
-            dot(left.x, left.y, 0.25f * s);
-            dot(right.x, right.y, 0.25f * s);
-        }
-        set_pen(kLabelPen);
-        Point last_left, first_right, last_right;
-        for (int k = 1; k <= N2; ++k) {
-            const Point left = c.c1 + static_cast<float>(k) * step, right = c.c3 + static_cast<float>(k) * step;
-            last_left = ax.offset(left, -9.0f * s, 0.0f);
-            last_right = ax.offset(right, 11.0f * s, 0.0f);
-            if (k == 1) first_right = last_right;
-            line(left, last_left);
-            line(right, last_right);
-        }
-        line(last_left, ax.offset(c.c1, -9.0f * s, -5.0f * s));
-        line(first_right, ax.offset(c.c4, 11.0f * s, 5.0f * s));
+        const SideEnds e = side_bars(ax, c.c1, c.c3, step, N2, {-9.0f * s, 0.0f}, {11.0f * s, 0.0f}, s);
+        line(e.last_a, ax.offset(c.c1, -9.0f * s, -5.0f * s));
+        line(e.first_b, ax.offset(c.c4, 11.0f * s, 5.0f * s));
         bar_label(N2, D2, ax.offset(c.c1, -9.2f * s, -3.0f * s), across, s);
-        bar_label(N2, D2, ax.offset(last_right, -0.2f * s, 5.0f * s), across, s);
+        bar_label(N2, D2, ax.offset(e.last_b, -0.2f * s, 5.0f * s), across, s);
     }
 
     if (N3 > 0) {
         const Point step = (1.0f / static_cast<float>(N3 + 1)) * (c.c3 - c.c1);
-        set_pen(kThinBarPen);
-        for (int k = 1; k <= N3; ++k) {
-            const Point lower = c.c1 + static_cast<float>(k) * step, upper = c.c2 + static_cast<float>(k) * step;
-            dot(lower.x, lower.y, 0.25f * s);
-            dot(upper.x, upper.y, 0.25f * s);
-        }
-        set_pen(kLabelPen);
-        Point first_lower, last_lower, last_upper;
-        for (int k = 1; k <= N3; ++k) {
-            const Point lower = c.c1 + static_cast<float>(k) * step, upper = c.c2 + static_cast<float>(k) * step;
-            last_lower = ax.offset(lower, 0.0f, -8.0f * s);
-            last_upper = ax.offset(upper, 0.0f, 5.0f * s);
-            if (k == 1) first_lower = last_lower;
-            line(lower, last_lower);
-            line(upper, last_upper);
-        }
-        line(last_upper, ax.offset(c.c2, -6.0f * s, 5.0f * s));
-        line(first_lower, ax.offset(last_lower, 8.0f * s, 0.0f));
+        const SideEnds e = side_bars(ax, c.c1, c.c2, step, N3, {0.0f, -8.0f * s}, {0.0f, 5.0f * s}, s);
+        line(e.last_b, ax.offset(c.c2, -6.0f * s, 5.0f * s));
+        line(e.first_a, ax.offset(e.last_a, 8.0f * s, 0.0f));
         bar_label(N3, D3, ax.offset(c.c2, -3.0f * s, 5.2f * s), A, s);
-        bar_label(N3, D3, ax.offset(last_lower, 5.0f * s, 0.2f * s), A, s);
+        bar_label(N3, D3, ax.offset(e.last_a, 5.0f * s, 0.2f * s), A, s);
     }
 }
 
