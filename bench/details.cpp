@@ -28,9 +28,11 @@ using nlohmann::json;
 
 constexpr int kTypes = 99;
 
+const fs::path kSample = fs::path(NVRB_SOURCE_DIR) / "examples" / "sample";
+
 json sample()
 {
-    std::ifstream in(fs::path(NVRB_SOURCE_DIR) / "examples" / "sample" / "project.json");
+    std::ifstream in(kSample / "project.json");
     return json::parse(in);
 }
 
@@ -76,7 +78,13 @@ public:
         if (mkdtemp(pattern.data()) == nullptr) throw std::runtime_error("no temporary folder");
         root_ = pattern;
         fs::create_directories(project());
-        std::ofstream(project() / "project.json") << generated_project().dump();
+        const json generated = generated_project();
+        std::ofstream(project() / "project.json") << generated.dump();
+        // The sample's geology file goes with the project that names it.
+        if (generated.contains("geology")) {
+            const std::string geology = generated["geology"].get<std::string>();
+            fs::copy_file(kSample / geology, project() / geology);
+        }
     }
     ~ProjectFolder() { fs::remove_all(root_); }
     ProjectFolder(const ProjectFolder&) = delete;

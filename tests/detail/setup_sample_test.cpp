@@ -35,6 +35,7 @@ protected:
 // Two host pile types: the first pass gives one row each from the first
 // placed pile (no raft: top level 0), the second pass one row per further
 // length and level, the caps' piles standing at their cap types' underside.
+// The bored pile's length counts from the top of soil layer 2 (code 202).
 TEST_F(SampleSetup, PileTypeRowsInTheirOrder)
 {
     INITPILECTXT();
@@ -42,8 +43,8 @@ TEST_F(SampleSetup, PileTypeRowsInTheirOrder)
         float code, size, length, level, host;
     };
     const std::vector<Row> expected{
-        {2, 600, 18000, 0.0f, 1},  {1, 400, 12000, 0.0f, 2},  {2, 600, 15000, -2.0f, 1}, {2, 600, 15000, -2.2f, 1},
-        {2, 600, 16000, -2.0f, 1}, {2, 600, 20000, -2.2f, 1}, {1, 400, 14000, -1.8f, 2}, {1, 400, 16000, -2.4f, 2},
+        {202, 600, 18000, 0.0f, 1},  {1, 400, 12000, 0.0f, 2},  {202, 600, 15000, -2.0f, 1}, {202, 600, 15000, -2.2f, 1},
+        {202, 600, 16000, -2.0f, 1}, {202, 600, 20000, -2.2f, 1}, {1, 400, 14000, -1.8f, 2},  {1, 400, 16000, -2.4f, 2},
     };
     ASSERT_EQ(CKFDAT.NPT, static_cast<int32_t>(expected.size()));
     for (std::size_t i = 0; i < expected.size(); ++i) {

@@ -116,6 +116,28 @@ TEST_F(KfhostDetails, RoundPilesShowTheirSectionAndLevelsSquarePilesTheirStandar
     }
 }
 
+// The bored pile's length counts from the top of soil layer 2 (the silty
+// clay under the fill), which site.dz puts at -2.000 at its first borehole:
+// every bored pile reaches from its top level down to that level and then
+// its length further, so its tip lies at -2.000 less its length.
+TEST_F(KfhostDetails, BoredPilesReachIntoTheSiteLayersFromTheTopOfTheirLayer)
+{
+    struct Levels {
+        const char* name;
+        const char* top;
+        const char* tip;
+    };
+    for (const Levels& p : {Levels{"pile-01", "0.000", "-20.000"},     // a loose pile, 18 m
+                            Levels{"pile-03", "-2.000", "-17.000"},    // under ZCT-1 and ZCT-4, 15 m
+                            Levels{"pile-04", "-2.200", "-17.000"},    // under ZCT-2, 15 m
+                            Levels{"pile-05", "-2.000", "-18.000"},    // under ZCT-5, 16 m
+                            Levels{"pile-06", "-2.200", "-22.000"}}) {  // under the second ZCT-2, 20 m
+        const Trace t = trace(p.name);
+        EXPECT_TRUE(t.has_text(p.top)) << p.name;
+        EXPECT_TRUE(t.has_text(p.tip)) << p.name;
+    }
+}
+
 TEST_F(KfhostDetails, EveryCapDetailHasItsDrawing)
 {
     for (const char* name : {"cap-ZCT-1", "cap-ZCT-2", "cap-ZCT-3", "cap-ZCT-4", "cap-ZCT-5", "cap-ZCT-6"})

@@ -63,12 +63,18 @@ protected:
         return result;
     }
 
-    // A project folder holding `project`.
+    // A project folder holding `project`, and the sample's geology file
+    // when the project names one that the sample holds.
     fs::path project_folder(const std::string& name, const nlohmann::json& project) const
     {
         const fs::path folder = scratch_ / name;
         fs::create_directories(folder);
         std::ofstream(folder / "project.json") << project.dump(2);
+        if (project.contains("geology")) {
+            const fs::path geology = project["geology"].get<std::string>();
+            if (geology == geology.filename() && fs::is_regular_file(kSample / geology))
+                fs::copy_file(kSample / geology, folder / geology);
+        }
         return folder;
     }
 

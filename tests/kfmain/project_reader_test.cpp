@@ -16,6 +16,7 @@
 #include <nlohmann/json.hpp>
 
 #include "host/kf_records.h"
+#include "kfmain/record_set.h"
 #include "support/recording_host.h"
 #include "support/temp_folder.h"
 
@@ -81,6 +82,7 @@ TEST(ProjectReader, SampleFillsTheCounts)
     EXPECT_EQ(CDLQL.ground_beam_kinds, 2);
     EXPECT_EQ(CDLQL.ring_beam_kinds, 1);
     EXPECT_EQ(field(CDLQL.ring_beam_names[0]), padded("QL-1", 20));
+    EXPECT_EQ(kfproject::project_geology(), "site.dz");
 }
 
 TEST(ProjectReader, SampleStructuralModel)
@@ -110,7 +112,7 @@ TEST(ProjectReader, SamplePiles)
 {
     load_sample();
     const KfPileType& round = *CTYPEPILE.type(1);
-    EXPECT_EQ(round.code, 2);
+    EXPECT_EQ(round.code, 202);   // soil layer 2, round
     EXPECT_EQ(round.size_a, 600);
     EXPECT_EQ(round.size_b, 600);
     const KfPileType& square = *CTYPEPILE.type(2);
