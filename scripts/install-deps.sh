@@ -6,7 +6,7 @@ set -euo pipefail
 packages=(
   cmake g++ make pkg-config
   libgtest-dev libgmock-dev libbenchmark-dev
-  libcairo2-dev
+  libcairo2-dev libpng-dev
   nlohmann-json3-dev
   libcli11-dev
   fonts-wqy-microhei

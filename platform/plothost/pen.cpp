@@ -1,5 +1,6 @@
 #include "plothost/pen.h"
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <cstdlib>
@@ -28,6 +29,7 @@ double line_width_mm(int32_t code)
 {
     constexpr std::array<double, 7> kWidths = {0.18, 0.18, 0.25, 0.35, 0.5, 0.7, 1.0};
     if (code < 0) return kWidths[1];
+    if (code >= kFirstMicrometreWidth) return std::clamp(code / 1000.0, kThinnestMm, kWidestMm);
     if (code >= static_cast<int32_t>(kWidths.size())) return kWidths.back();
     return kWidths[static_cast<std::size_t>(code)];
 }

@@ -12,7 +12,9 @@
 //   others   the colour of 1 + (|code| - 1) mod 15
 //
 // Width codes (paper millimetres): 0 and 1 0.18, 2 0.25, 3 0.35, 4 0.5,
-// 5 0.7, 6 and above 1.0; a negative code counts as 1.
+// 5 0.7, 6 to 9 1.0; a negative code counts as 1.  Widths of 10 and above
+// are micrometres, as pens taken from the drawing-style library carry them
+// (180 is 0.18 mm), held to 0.05 .. 2 mm.
 //
 // Line types: 1 solid; any other type uses the dash pattern defined for it
 // with PH_DEFLTYPE, and draws solid while none is defined.
@@ -31,6 +33,10 @@ struct Pen {
 
 // The layer code that asks PH_SETPEN for the current pen.
 inline constexpr int32_t kReadPenLayer = 9999;
+
+inline constexpr int32_t kFirstMicrometreWidth = 10;
+inline constexpr double kThinnestMm = 0.05;
+inline constexpr double kWidestMm = 2.0;
 
 uint32_t colour_rgb(int32_t code);
 double line_width_mm(int32_t code);

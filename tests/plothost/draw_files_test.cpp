@@ -69,9 +69,12 @@ TEST_F(DrawFileTest, SmallDrawingBecomesAnSvgFittedToItsExtent)
     EXPECT_EQ(file, dir_ / "out" / "PILE01.svg");
     const std::string svg = read(file);
     ASSERT_NE(svg.find("<svg"), std::string::npos);
-    // Lines, circle, dimension strokes, and glyphs of the two texts.
-    EXPECT_GE(count(svg, "<path"), 6);
-    EXPECT_NE(svg.find("glyph"), std::string::npos);
+    // Lines, dimension strokes, the circle, and the two texts as text.
+    EXPECT_GE(count(svg, "<path"), 5);
+    EXPECT_EQ(count(svg, "<circle"), 1);
+    const std::u8string chinese = u8">桩ZH-1</text>";
+    EXPECT_NE(svg.find(std::string(chinese.begin(), chinese.end())), std::string::npos);
+    EXPECT_NE(svg.find(">1000</text>"), std::string::npos);
 
     // x from -10 (tick) to 1010 at scale 10 is 102 mm, plus 10 mm each side;
     // y from -220 (extension line) to 500 is 72 mm plus the margins.
@@ -79,6 +82,36 @@ TEST_F(DrawFileTest, SmallDrawingBecomesAnSvgFittedToItsExtent)
     ASSERT_TRUE(page);
     EXPECT_NEAR(page->width, 122.0, 1.0);
     EXPECT_NEAR(page->height, 92.0, 1.5);
+}
+
+TEST_F(DrawFileTest, TextsAreEscapedAndGradeSymbolsAreStrokes)
+{
+    open_draw("TEXTS");
+    PH_TEXT(8, "A<B&C>\x01\x82", 8, 0.0f, 0.0f, 3.0f, 5.0f, 1, 1, 0.0f);
+    PH_CLOSEDRAW();
+    const std::string svg = read(host_.canvas().files_written().at(0));
+    // The markup characters escaped, the control character left out, and
+    // the grade-1 symbol a stroked circle with its upright.
+    EXPECT_NE(svg.find(">A&lt;B&amp;C&gt;</text>"), std::string::npos) << svg;
+    EXPECT_EQ(svg.find('\x01'), std::string::npos);
+    EXPECT_EQ(count(svg, "<text"), 1);
+    EXPECT_EQ(count(svg, " A"), 2) << "the symbol's circle as two half arcs";
+}
+
+TEST_F(DrawFileTest, ArcsAreWrittenCounterClockwiseTheirOwnWayRound)
+{
+    struct Case {
+        float a1, a2;
+        const char* flags;  // large arc, sweep
+    };
+    for (const Case& c : {Case{350.0f, 10.0f, " 0 0 1 "}, Case{10.0f, 350.0f, " 0 1 1 "}, Case{0.0f, 90.0f, " 0 0 1 "}}) {
+        SCOPED_TRACE(c.a1);
+        open_draw("ARC");
+        PH_ARC(0.0f, 0.0f, 100.0f, c.a1, c.a2);
+        PH_CLOSEDRAW();
+        const std::string svg = read(host_.canvas().files_written().back());
+        EXPECT_NE(svg.find(std::string("A100 100") + c.flags), std::string::npos) << svg;
+    }
 }
 
 TEST_F(DrawFileTest, EmptyDrawingStillGivesABlankPage)

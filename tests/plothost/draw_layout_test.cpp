@@ -199,7 +199,8 @@ TEST_F(DrawnTest, TextsAreAlignedAndTurnedAboutTheirPoint)
         EXPECT_LE(down, c.down_max);
         lefts.push_back(left);
     }
-    // Centred: half of the right-aligned text lies left of the point.
+    // Centred: half of the right-aligned text lies left of the point, less
+    // half the side bearing of its first letter.
     PH_OPENDRAW("ALIGN", 5, 6);
     PH_SETWINDOW(100.0f, 100.0f, 1, 10.0f);
     PH_RECT(0.0f, 0.0f, 1000.0f, 1000.0f, 0);
@@ -207,7 +208,8 @@ TEST_F(DrawnTest, TextsAreAlignedAndTurnedAboutTheirPoint)
     PH_CLOSEDRAW();
     const auto page = svg_page(read(host_.canvas().files_written().back()));
     ASSERT_TRUE(page);
-    EXPECT_NEAR(page->width - 120.18, lefts[1] / 2, 0.5);
+    EXPECT_LE(page->width - 120.18, lefts[1] / 2);
+    EXPECT_GE(page->width - 120.18, lefts[1] / 2 - 1.0);
 }
 
 TEST_F(DrawnTest, ArcsRunCounterClockwise)

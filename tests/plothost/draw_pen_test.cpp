@@ -1,6 +1,7 @@
 // Pens: read-back with layer 9999, colours, and dash patterns of line types.
 #include <array>
 #include <cmath>
+#include <cstdint>
 #include <vector>
 
 #include "host/ph.h"
@@ -62,14 +63,15 @@ TEST(PenLook, ColourCodesMapToThePalette)
     }
 }
 
-TEST(PenLook, WidthCodesMapToPaperWidths)
+TEST(PenLook, WidthCodesAndMicrometresMapToPaperWidths)
 {
     struct Case {
         int32_t code;
         double mm;
     };
     for (const Case& c : {Case{-1, 0.18}, Case{0, 0.18}, Case{1, 0.18}, Case{2, 0.25}, Case{3, 0.35}, Case{4, 0.5},
-                          Case{5, 0.7}, Case{6, 1.0}, Case{99, 1.0}}) {
+                          Case{5, 0.7}, Case{6, 1.0}, Case{9, 1.0}, Case{10, 0.05}, Case{99, 0.099},
+                          Case{180, 0.18}, Case{250, 0.25}, Case{5000, 2.0}, Case{INT32_MAX, 2.0}}) {
         EXPECT_DOUBLE_EQ(line_width_mm(c.code), c.mm) << c.code;
     }
 }
@@ -120,7 +122,7 @@ TEST_F(PenTest, LineTypesDrawWithTheirDefinedPattern)
          at = svg.find("stroke-dasharray", at + 1))
         ++n;
     EXPECT_EQ(n, 1u) << "only line type 2 has a pattern; types 4 and 5 draw solid";
-    EXPECT_NE(svg.find("stroke-dasharray:30,3,2,3"), std::string::npos);
+    EXPECT_NE(svg.find("stroke-dasharray=\"30 3 2 3\""), std::string::npos);
 }
 
 TEST_F(PenTest, PensCarryOverToTheNextDrawing)

@@ -1,0 +1,108 @@
+#include "plothost/page.h"
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <numbers>
+#include <variant>
+
+#include "plothost/text_layout.h"
+
+namespace {
+
+constexpr double kDegree = std::numbers::pi / 180.0;
+
+Point on_circle(Point centre, double radius, double degrees)
+{
+    return {centre.x + radius * std::cos(degrees * kDegree), centre.y + radius * std::sin(degrees * kDegree)};
+}
+
+void add_shape(Box& box, const PathShape& path, double half_width)
+{
+    for (const Point& p : path.points) box.add(p, path.filled ? 0.0 : half_width);
+}
+
+// An arc's end points and each quarter point of the circle it passes.
+void add_shape(Box& box, const ArcShape& arc, double half_width)
+{
+    const double grow = arc.filled ? 0.0 : half_width;
+    box.add(on_circle(arc.centre, arc.radius, arc.a1), grow);
+    box.add(on_circle(arc.centre, arc.radius, arc.a2), grow);
+    for (double q = std::ceil(arc.a1 / 90.0) * 90.0; q < arc.a2; q += 90.0)
+        box.add(on_circle(arc.centre, arc.radius, q), grow);
+}
+
+void add_shape(Box& box, const HatchShape& hatch, double half_width)
+{
+    box.add(hatch.c1, half_width);
+    box.add(hatch.c2, half_width);
+}
+
+// What the text's glyphs and symbols ink, turned with the text.
+void add_shape(Box& box, const TextShape& text, double)
+{
+    if (text.height <= 0.0) return;
+    const InkBox ink = layout_text(text).ink;
+    if (ink.empty) return;
+    const double c = std::cos(text.angle * kDegree), s = std::sin(text.angle * kDegree);
+    for (const auto& [u, v] : std::array<std::array<double, 2>, 4>{{{ink.left, ink.top}, {ink.right, ink.top}, {ink.right, ink.bottom}, {ink.left, ink.bottom}}})
+        box.add({text.at.x + u * c + v * s, text.at.y + u * s - v * c});
+}
+
+// The page's box at `scale`, in drawing units with y downwards: x, y,
+// width, height.
+std::array<double, 4> extents(const Drawing& drawing, double scale)
+{
+    const Box box = ink_box(drawing, scale);
+    if (box.empty) return {0.0, 0.0, 0.0, 0.0};
+    return {box.xmin, -box.ymax, box.xmax - box.xmin, box.ymax - box.ymin};
+}
+
+// The scale of a drawing without a window: its extent fills the sheet.  A
+// first guess at scale 1 is refined once, since the extent holds line
+// widths, which are paper sizes.
+double sheet_scale(const Drawing& drawing)
+{
+    double scale = 1.0;
+    for (int pass = 0; pass < 2; ++pass) {
+        const std::array<double, 4> e = extents(drawing, scale);
+        const double longer = std::max(e[2], e[3]), shorter = std::min(e[2], e[3]);
+        const double fitted = std::max(longer / kSheetLongMm, shorter / kSheetShortMm);
+        if (!std::isfinite(fitted) || fitted <= 0.0) return 1.0;
+        scale = fitted;
+    }
+    return scale;
+}
+
+}  // namespace
+
+void Box::add(Point p, double grow)
+{
+    if (empty) {
+        xmin = xmax = p.x;
+        ymin = ymax = p.y;
+        empty = false;
+    }
+    xmin = std::min(xmin, p.x - grow);
+    xmax = std::max(xmax, p.x + grow);
+    ymin = std::min(ymin, p.y - grow);
+    ymax = std::max(ymax, p.y + grow);
+}
+
+Box ink_box(const Drawing& drawing, double scale)
+{
+    Box box;
+    for (const Primitive& item : drawing.items) {
+        const double half_width = 0.5 * item.style.width_mm * scale;
+        std::visit([&](const auto& shape) { add_shape(box, shape, half_width); }, item.shape);
+    }
+    return box;
+}
+
+Page fit_page(const Drawing& drawing)
+{
+    const double scale = drawing.window_scale.value_or(sheet_scale(drawing));
+    const std::array<double, 4> e = extents(drawing, scale);
+    const double margin = kPageMarginMm * scale;
+    return {e[0] - margin, e[1] - margin, e[2] + 2.0 * margin, e[3] + 2.0 * margin, scale};
+}

@@ -1,0 +1,88 @@
+#include "plothost/text_layout.h"
+
+#include <cairo.h>
+
+#include <algorithm>
+#include <memory>
+#include <string>
+#include <unordered_map>
+
+namespace {
+
+// Advances are measured once per text at a large font size without hinted
+// metrics, so they scale exactly to any text height.
+constexpr double kMeasureSize = 1000.0;
+
+struct ScaledFontDeleter {
+    void operator()(cairo_scaled_font_t* f) const { cairo_scaled_font_destroy(f); }
+};
+
+cairo_scaled_font_t* measuring_font()
+{
+    static const std::unique_ptr<cairo_scaled_font_t, ScaledFontDeleter> font = [] {
+        cairo_font_face_t* face =
+            cairo_toy_font_face_create(kTextFont, CAIRO_FONT_SLANT_NORMAL, CAIRO_FONT_WEIGHT_NORMAL);
+        cairo_matrix_t size, identity;
+        cairo_matrix_init_scale(&size, kMeasureSize, kMeasureSize);
+        cairo_matrix_init_identity(&identity);
+        cairo_font_options_t* options = cairo_font_options_create();
+        cairo_font_options_set_hint_metrics(options, CAIRO_HINT_METRICS_OFF);
+        cairo_font_options_set_hint_style(options, CAIRO_HINT_STYLE_NONE);
+        cairo_scaled_font_t* scaled = cairo_scaled_font_create(face, &size, &identity, options);
+        cairo_font_options_destroy(options);
+        cairo_font_face_destroy(face);
+        return std::unique_ptr<cairo_scaled_font_t, ScaledFontDeleter>(scaled);
+    }();
+    return font.get();
+}
+
+// The extents of `utf8` at font size 1 (y downwards from the base line).
+// Texts repeat a great deal on a sheet (numbers, section marks), so each is
+// measured once.
+const cairo_text_extents_t& unit_extents(const std::string& utf8)
+{
+    static std::unordered_map<std::string, cairo_text_extents_t> measured;
+    const auto found = measured.find(utf8);
+    if (found != measured.end()) return found->second;
+    cairo_text_extents_t e{};
+    cairo_scaled_font_text_extents(measuring_font(), utf8.c_str(), &e);
+    for (double* v : {&e.x_bearing, &e.y_bearing, &e.width, &e.height, &e.x_advance, &e.y_advance})
+        *v /= kMeasureSize;
+    return measured.emplace(utf8, e).first->second;
+}
+
+void add_ink(InkBox& ink, double left, double top, double right, double bottom)
+{
+    if (!(right > left) && !(bottom > top)) return;
+    if (ink.empty) ink = {left, top, right, bottom, false};
+    ink = {std::min(ink.left, left), std::min(ink.top, top), std::max(ink.right, right),
+           std::max(ink.bottom, bottom), false};
+}
+
+}  // namespace
+
+TextLayout layout_text(const TextShape& text)
+{
+    TextLayout layout;
+    layout.cell = text.char_width > 0.0 ? text.char_width : 0.7 * text.height;
+    layout.base = text.valign == 2 ? 0.5 * text.height : text.valign == 3 ? text.height : 0.0;
+    const double h = text.height;
+    for (const TextRun& run : text.runs) {
+        const double x = layout.width;
+        if (run.grade != 0) {
+            add_ink(layout.ink, x, layout.base - h, x + layout.cell, layout.base);
+            layout.runs.push_back({&run, x, layout.cell});
+        } else {
+            const cairo_text_extents_t& e = unit_extents(run.utf8);
+            add_ink(layout.ink, x + e.x_bearing * h, layout.base + e.y_bearing * h,
+                    x + (e.x_bearing + e.width) * h, layout.base + (e.y_bearing + e.height) * h);
+            layout.runs.push_back({&run, x, e.x_advance * h});
+        }
+        layout.width += layout.runs.back().advance;
+    }
+    const double shift = text.halign == 2 ? -0.5 * layout.width : text.halign == 3 ? -layout.width : 0.0;
+    for (PlacedRun& placed : layout.runs) placed.x += shift;
+    layout.ink.left += shift;
+    layout.ink.right += shift;
+    return layout;
+}

@@ -1,0 +1,37 @@
+// Where the pieces of a text go: the advance of each run in the host font,
+// the text's width, and the offsets that its alignment gives.  The SVG and
+// PNG writers and the page fitting all place texts through this one layout,
+// so a text sits in the same place in both files.
+#pragma once
+
+#include <vector>
+
+#include "plothost/display_list.h"
+
+// Font of every text.
+inline constexpr const char* kTextFont = "WenQuanYi Micro Hei";
+
+// One run placed along the base line, in the text's own frame (x along the
+// text, y downwards), in drawing units.
+struct PlacedRun {
+    const TextRun* run = nullptr;
+    double x = 0.0;
+    double advance = 0.0;
+};
+
+// A box in the text's frame; empty when nothing is inked.
+struct InkBox {
+    double left = 0.0, top = 0.0, right = 0.0, bottom = 0.0;
+    bool empty = true;
+};
+
+struct TextLayout {
+    double cell = 0.0;   // width of a steel-grade symbol
+    double base = 0.0;   // y of the base line below the text's point
+    double width = 0.0;  // the whole text
+    std::vector<PlacedRun> runs;
+    InkBox ink;          // what the glyphs and symbols ink
+};
+
+// The layout of `text` (whose height is positive) at font size text.height.
+TextLayout layout_text(const TextShape& text);
