@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "detail/cap_detail_fixture.h"
+#include "support/review_folder.h"
 
 namespace {
 
@@ -170,13 +171,13 @@ TEST_F(CapDetail, NothingCarriesOverFromThePreviousDetail)
     }
 }
 
-// The sample's cap details rendered to PNG in cap-details/ under the test
-// folder, for a reviewer to look at.
+// The sample's cap details rendered to PNG in the review folder cap-details/
+// under the build's test folder, for a reviewer to look at.
 TEST(CapDetailSheets, SampleCapsRenderedForReview)
 {
     namespace fs = std::filesystem;
-    const fs::path out = fs::absolute("cap-details");
-    fs::remove_all(out);
+    const fs::path out = review_folder("cap-details");
+    for (const fs::directory_entry& e : fs::directory_iterator(out)) fs::remove_all(e.path());
     const fs::path sample = fs::path(NVRB_SOURCE_DIR) / "examples" / "sample";
     const std::string command = std::string("'") + NVRB_KFHOST + "' details '" + sample.string() + "' -o '" +
                                 out.string() + "' --png > /dev/null 2>&1";

@@ -13,6 +13,7 @@
 
 #include "detail/drawing_file_name.h"
 #include "detail/entry_points.h"
+#include "detail/setup_fixture.h"
 #include "host/kf_records.h"
 #include "plothost/host_cell.h"
 #include "rt/truth.h"
@@ -233,14 +234,9 @@ TEST(DrawingFileName, SheetOneInAFortyCharacterField)
     }
 }
 
-class Setup : public ::testing::Test {
-protected:
-    void SetUp() override
-    {
-        std::memset(&CKFDAT, 0, sizeof CKFDAT);
-        std::memset(&CDETAILPARA, 0, sizeof CDETAILPARA);
-    }
-};
+// The set-up runs in a folder of its own (it leaves NV1.CHK in the current
+// folder), on cleared records.
+class Setup : public SetupTest {};
 
 TEST_F(Setup, WritesTheDefaults)
 {

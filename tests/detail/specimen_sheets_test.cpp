@@ -1,6 +1,7 @@
 // Specimen sheets: a small drawing with each primitive, dimension and
-// annotation routine, rendered by the stand-in host to SVG and PNG in
-// specimens/ under the test folder, for a reviewer to look at.
+// annotation routine, rendered by the stand-in host to SVG and PNG in the
+// review folder specimens/ under the build's test folder, for a reviewer to
+// look at.
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -31,6 +32,7 @@
 #include "shared/cdrawstate.h"
 #include "shared/ckfdat.h"
 #include "shared/cproject.h"
+#include "support/review_folder.h"
 
 namespace {
 
@@ -45,7 +47,7 @@ protected:
     static PlotHostOptions options()
     {
         PlotHostOptions o;
-        o.output_dir = fs::absolute("specimens");
+        o.output_dir = review_folder("specimens");
         o.png = true;
         return o;
     }
