@@ -1,6 +1,7 @@
 #include "detail/square_pile.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <string>
 #include <vector>
@@ -81,6 +82,25 @@ void polyline(std::initializer_list<float> xs, std::initializer_list<float> ys)
 {
     const std::vector<float> x(xs), y(ys);
     const int32_t n = static_cast<int32_t>(std::min(x.size(), y.size()));
+    PH_POLYLINE(n, x.data(), y.data());
+}
+
+// The six points of the break-line symbol from A1 to A2 on the line C:
+// along the symbol from 6 H before A1 to 6 H past A2, and across it, with the
+// zigzag 2 H to either side of the middle.
+struct BreakSymbol {
+    std::array<float, 6> along, across;
+};
+BreakSymbol break_symbol(float a1, float a2, float c, float h)
+{
+    const float m = (a1 + a2) / 2.0f;
+    return {{a1 - 6 * h, m - h, m - 0.5f * h, m + 0.5f * h, m + h, a2 + 6 * h}, {c, c, c + 2 * h, c - 2 * h, c, c}};
+}
+
+void draw_break(const std::array<float, 6>& x, const std::array<float, 6>& y)
+{
+    pile_pen::set(5, 1, 1, 7, 1);
+    const int32_t n = 6;
     PH_POLYLINE(n, x.data(), y.data());
 }
 
@@ -305,9 +325,14 @@ void lifting_point(const SquarePile& p, float s)
 
 void BRK_LINE(const float& A1, const float& A2, const float& C, const float& H)
 {
-    pile_pen::set(5, 1, 1, 7, 1);
-    const float m = (A1 + A2) / 2.0f;
-    polyline({C, C, C + 2 * H, C - 2 * H, C, C}, {A1 - 6 * H, m - H, m - 0.5f * H, m + 0.5f * H, m + H, A2 + 6 * H});
+    const BreakSymbol p = break_symbol(A1, A2, C, H);
+    draw_break(p.across, p.along);
+}
+
+void BRK_LINEV(const float& A1, const float& A2, const float& C, const float& H)
+{
+    const BreakSymbol p = break_symbol(A1, A2, C, H);
+    draw_break(p.along, p.across);
 }
 
 void DRW_SQPILE(const int32_t& IPT, const float& SC, const int32_t& L)

@@ -13,5 +13,7 @@
 // up to the fifth with a message.
 void DRW_SQPILE(const int32_t& IPT, const float& SC, const int32_t& L);
 
-// Upright break line at x = C from y = A1 to y = A2 (A1 below A2), size H.
+// Upright break line at x = C from y = A1 to y = A2 (A1 below A2), size H,
+// and the same symbol lying, at y = C from x = A1 to x = A2.
 void BRK_LINE(const float& A1, const float& A2, const float& C, const float& H);
+void BRK_LINEV(const float& A1, const float& A2, const float& C, const float& H);

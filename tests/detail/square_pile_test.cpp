@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -126,19 +127,45 @@ TEST_F(SquarePile, ASideOutOfRangeDrawsNothing)
     }
 }
 
-TEST(BreakLine, SixPointsAroundTheMiddle)
+// The break-line symbol upright (BRK_LINE) and lying (BRK_LINEV): one
+// polyline of six points with the pen (5, 1, 1, 7, 1), the lying one the
+// upright one with x and y exchanged.
+struct BreakCase {
+    const char* name;
+    void (*draw)(const float&, const float&, const float&, const float&);
+    float a1, a2, c, h;
+    std::vector<double> x, y;
+};
+void PrintTo(const BreakCase& b, std::ostream* os) { *os << b.name; }
+
+class BreakSymbol : public ::testing::TestWithParam<BreakCase> {};
+
+TEST_P(BreakSymbol, SixPointsAroundTheMiddle)
 {
+    const BreakCase& b = GetParam();
     PlotHost plot;
     RecordingHost host(&plot);
     ScopedHost scoped(&host);
-    BRK_LINE(0, 100, 50, 1);
+    b.draw(b.a1, b.a2, b.c, b.h);
+    EXPECT_EQ(host.names(), (std::vector<std::string>{"SETPEN", "POLYLINE"}));
     const std::vector<LoggedCall> p = host.of("POLYLINE");
     ASSERT_EQ(p.size(), 1u);
-    EXPECT_EQ(p[0].array(1), (std::vector<double>{50, 50, 52, 48, 50, 50}));
-    EXPECT_EQ(p[0].array(2), (std::vector<double>{-6, 49, 49.5, 50.5, 51, 106}));
+    EXPECT_EQ(p[0].i(0), 6);
+    EXPECT_EQ(p[0].array(1), b.x);
+    EXPECT_EQ(p[0].array(2), b.y);
     const LoggedCall pen = host.of("SETPEN").at(0);
-    EXPECT_EQ(pen.i(0), 5);
-    EXPECT_EQ(pen.i(3), 7);
+    EXPECT_EQ((std::vector<long long>{pen.i(0), pen.i(1), pen.i(2), pen.i(3), pen.i(4)}),
+              (std::vector<long long>{5, 1, 1, 7, 1}));
 }
+
+INSTANTIATE_TEST_SUITE_P(
+    UprightAndLying, BreakSymbol,
+    ::testing::Values(BreakCase{"Upright", BRK_LINE, 0, 100, 50, 1, {50, 50, 52, 48, 50, 50}, {-6, 49, 49.5, 50.5, 51, 106}},
+                      BreakCase{"Lying", BRK_LINEV, 0, 100, 50, 1, {-6, 49, 49.5, 50.5, 51, 106}, {50, 50, 52, 48, 50, 50}},
+                      BreakCase{"LyingAtSizeTwo", BRK_LINEV, -200, 200, -30, 2, {-212, -2, -1, 1, 2, 212},
+                                {-30, -30, -26, -34, -30, -30}},
+                      BreakCase{"LyingRightToLeft", BRK_LINEV, 300, 100, 0, 10, {240, 190, 195, 205, 210, 160},
+                                {0, 0, 20, -20, 0, 0}}),
+    [](const ::testing::TestParamInfo<BreakCase>& info) { return std::string(info.param.name); });
 
 } // namespace
