@@ -1,7 +1,8 @@
-// Pile-cap details drawn from end to end: the sample project (or a host cap
-// record of it changed by a test) set up into the detail tables, then one cap
-// detail drawn through the dispatcher with the stand-in host behind the
-// recorder, and the drawing read back from the log.
+// Pile-cap details drawn from end to end: host records a test fills, or the
+// sample project (or a host cap record of it changed by a test), set up into
+// the detail tables, then one cap detail drawn through the dispatcher with
+// the stand-in host behind the recorder, and the drawing read back from the
+// log.
 #pragma once
 
 #include <gtest/gtest.h>
@@ -36,14 +37,9 @@ inline void SetBars(int t, const char* x, const char* y)
     std::strncpy(b.along_y.data(), y, b.along_y.size() - 1);
 }
 
-class CapDetail : public SetupTest {
+// Cap details drawn from the host records a test fills.
+class CapSheet : public SetupTest {
 protected:
-    void SetUp() override
-    {
-        SetupTest::SetUp();
-        LoadSample();
-    }
-
     // Sets the tables up from the host records (as they stand) and draws
     // the detail of cap-type row ROW at the fixed scale.
     void SetUpAndDraw(int row)
@@ -190,5 +186,15 @@ protected:
             out.push_back(s);
         }
         return out;
+    }
+};
+
+// Cap details of the sample project.
+class CapDetail : public CapSheet {
+protected:
+    void SetUp() override
+    {
+        CapSheet::SetUp();
+        LoadSample();
     }
 };
