@@ -33,19 +33,8 @@ protected:
         CapSheet::SetUp();
         Node(1, 0, 0);
         PileType(1, 2, 600);
-        KfCapType& cap = *CDAIS.type(1);
-        CDAIS.count = 1;
-        cap.shape = 0;
-        cap.subtype = 10;
-        cap.step_count = 2;
-        cap.bottom_level_m = -2.0f;
-        cap.step_height = {600, 400, 0};
-        cap.set_round_diameter(1, 3000.0f);
-        cap.set_round_diameter(2, 1800.0f);
-        cap.pile_count = 3;
-        cap.piles[0] = {1, 0.0f, 1000.0f, 0.0f};
-        cap.piles[1] = {1, -866.0f, -500.0f, 0.0f};
-        cap.piles[2] = {1, 866.0f, -500.0f, 0.0f};
+        RoundCap(1, {3000, 1800}, {600, 400}, 1, {{1, 0.0f, 1000.0f, 0.0f}, {1, -866.0f, -500.0f, 0.0f},
+                                                  {1, 866.0f, -500.0f, 0.0f}});
         PlacedCap(1, 1, 1, 15.0f);
         Column(1, 1, 1, 500, 500);
     }

@@ -138,13 +138,35 @@ protected:
             cap.corner_x[0][static_cast<std::size_t>(k)] = xs[k];
             cap.corner_y[0][static_cast<std::size_t>(k)] = ys[k];
         }
+        SetPiles(t, cap, pile_type, piles);
+        return cap;
+    }
+    // A round cap type of the step DIAMETERS and HEIGHTS (at most three),
+    // its underside at -2.0 m, its piles of pile type PILE_TYPE.
+    static KfCapType& RoundCap(int32_t t, const std::vector<float>& diameters, const std::vector<int32_t>& heights,
+                               int32_t pile_type, const std::vector<KfCapPile>& piles)
+    {
+        KfCapType& cap = *CDAIS.type(t);
+        cap.shape = 0;
+        cap.subtype = 10;
+        cap.step_count = static_cast<int32_t>(diameters.size());
+        cap.bottom_level_m = -2.0f;
+        for (std::size_t k = 0; k < diameters.size() && k < cap.step_height.size(); ++k) {
+            cap.set_round_diameter(static_cast<int>(k + 1), diameters[k]);
+            cap.step_height[k] = k < heights.size() ? heights[k] : 0;
+        }
+        SetPiles(t, cap, pile_type, piles);
+        return cap;
+    }
+    // The piles of host cap type T, all of pile type PILE_TYPE; T counted.
+    static void SetPiles(int32_t t, KfCapType& cap, int32_t pile_type, const std::vector<KfCapPile>& piles)
+    {
         cap.pile_count = static_cast<int32_t>(piles.size());
         for (std::size_t p = 0; p < piles.size(); ++p) {
             cap.piles[p] = piles[p];
             cap.piles[p].type = pile_type;
         }
         if (CDAIS.count < t) CDAIS.count = t;
-        return cap;
     }
     static void PlacedCap(int32_t k, int32_t type, int32_t node, float pile_length_m, float angle = 0.0f)
     {
