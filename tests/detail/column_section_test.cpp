@@ -6,6 +6,7 @@
 // the drawing code.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
 #include <filesystem>
@@ -254,15 +255,10 @@ struct ColumnCase {
 };
 void PrintTo(const ColumnCase& c, std::ostream* os) { *os << c.name; }
 
-class ColumnKinds : public ColumnSection, public ::testing::WithParamInterface<ColumnCase> {};
-
-// The cap's section: underside 3000, 1300 high, starter bars from 50 up.
-constexpr float kYBase = 3000, kHTop = 1300, kYDowel = 50, kYTopCap = 4100, kHCap = 1300;
-
-TEST_P(ColumnKinds, EveryLeaderAndLabelAtItsPlace)
+// Column SLOT of cap row 1 from case C, the row's column count raised to it.
+void Place(const ColumnCase& c, int slot)
 {
-    const ColumnCase& c = GetParam();
-    CtColumn& col = *CCTCOL.column(1, 1);
+    CtColumn& col = *CCTCOL.column(1, slot);
     col.b = c.b;
     col.h = c.h;
     col.x = c.x;
@@ -271,7 +267,18 @@ TEST_P(ColumnKinds, EveryLeaderAndLabelAtItsPlace)
     col.bars.set(1, c.v1);
     col.bars.set(2, c.v2);
     col.bars.set(3, c.v3);
-    CCTCOL.NCTCOL.set(1, 1);
+    CCTCOL.NCTCOL.set(1, std::max(CCTCOL.NCTCOL.get(1), slot));
+}
+
+class ColumnKinds : public ColumnSection, public ::testing::WithParamInterface<ColumnCase> {};
+
+// The cap's section: underside 3000, 1300 high, starter bars from 50 up.
+constexpr float kYBase = 3000, kHTop = 1300, kYDowel = 50, kYTopCap = 4100, kHCap = 1300;
+
+TEST_P(ColumnKinds, EveryLeaderAndLabelAtItsPlace)
+{
+    const ColumnCase& c = GetParam();
+    Place(c, 1);
 
     const int32_t cap = 1;
     DRW_CTCOL(cap, kYDowel, kYTopCap, kYBase, kHTop, kHCap);
@@ -344,18 +351,7 @@ TEST_F(ColumnSection, KindsRenderedForReview)
                                 {"Round", 0, 700, 0, 0, 0, 8.25f, 0.0f, 0.0f},
                                 {"Rotated", 600, 400, 1300, 0, 30, 4.25f, 2.20f, 3.18f}};
     int slot = 0;
-    for (const ColumnCase& c : kinds) {
-        CtColumn& col = *CCTCOL.column(1, ++slot);
-        col.b = c.b;
-        col.h = c.h;
-        col.x = c.x;
-        col.y = c.y;
-        col.angle = c.angle;
-        col.bars.set(1, c.v1);
-        col.bars.set(2, c.v2);
-        col.bars.set(3, c.v3);
-    }
-    CCTCOL.NCTCOL.set(1, slot);
+    for (const ColumnCase& c : kinds) Place(c, ++slot);
     CDETAILPARA.LTCOL = 1;
 
     PlotHostOptions options;
