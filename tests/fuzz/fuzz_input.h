@@ -12,22 +12,35 @@
 
 namespace fuzz {
 
-class ScratchFile {
+// A folder of the run's own, removed when the run ends.
+class ScratchFolder {
 public:
-    explicit ScratchFile(const char* name)
+    ScratchFolder()
     {
         char folder[] = "/tmp/fuzz_input_XXXXXX";
         if (!mkdtemp(folder)) std::abort();
         folder_ = folder;
-        path_ = folder_ + "/" + name;
     }
-    ~ScratchFile()
+    ~ScratchFolder()
     {
         std::error_code ignored;
         std::filesystem::remove_all(folder_, ignored);
     }
-    ScratchFile(const ScratchFile&) = delete;
-    ScratchFile& operator=(const ScratchFile&) = delete;
+    ScratchFolder(const ScratchFolder&) = delete;
+    ScratchFolder& operator=(const ScratchFolder&) = delete;
+
+    const std::string& path() const { return folder_; }
+    // Makes the folder the current one, for readers that open their files by
+    // fixed names.
+    void enter() const { std::filesystem::current_path(folder_); }
+
+private:
+    std::string folder_;
+};
+
+class ScratchFile {
+public:
+    explicit ScratchFile(const char* name) : path_(folder_.path() + "/" + name) {}
 
     // Writes BYTES as the whole file and gives its name.
     const std::string& write(std::string_view bytes) const
@@ -38,7 +51,7 @@ public:
     }
 
 private:
-    std::string folder_;
+    ScratchFolder folder_;
     std::string path_;
 };
 

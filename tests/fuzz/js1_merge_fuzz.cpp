@@ -1,17 +1,15 @@
 // Any bytes given as JS1.NV (beside GBJG.txt) are merged by the set-up into
 // the cap-type rows of a few host cap types: the counts stay within the
 // tables, every row kept names a host cap type, and no unit stays connected.
-#include <unistd.h>
-
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
 #include <cstring>
-#include <filesystem>
 #include <fstream>
 #include <string>
 #include <string_view>
 
+#include "fuzz_input.h"
 #include "detail/entry_points.h"
 #include "host/kf_records.h"
 #include "rt/units.h"
@@ -19,26 +17,14 @@
 
 namespace {
 
-// The run works in a folder of its own, removed when it ends.
-class ScratchFolder {
-public:
-    ScratchFolder()
-    {
-        char folder[] = "/tmp/fuzz_js1_merge_XXXXXX";
-        if (!mkdtemp(folder)) std::abort();
-        folder_ = folder;
-        std::filesystem::current_path(folder_);
-        std::ofstream("GBJG.txt") << "";
-    }
-    ~ScratchFolder()
-    {
-        std::error_code ignored;
-        std::filesystem::remove_all(folder_, ignored);
-    }
-
-private:
-    std::string folder_;
-};
+// The run works in a folder of its own, beside an empty GBJG.txt.
+const fuzz::ScratchFolder& work_folder()
+{
+    static const fuzz::ScratchFolder folder;
+    folder.enter();
+    std::ofstream("GBJG.txt") << "";
+    return folder;
+}
 
 // Host cap types 1..n: one-step rectangular caps with one pile each.
 void host_cap_types(int32_t n)
@@ -74,7 +60,7 @@ void check()
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
-    static const ScratchFolder folder;
+    [[maybe_unused]] static const fuzz::ScratchFolder& folder = work_folder();
     const std::string_view bytes(reinterpret_cast<const char*>(data), size);
     host_cap_types(bytes.empty() ? 0 : static_cast<unsigned char>(bytes[0]) % 8);
     std::ofstream("JS1.NV", std::ios::binary | std::ios::trunc)

@@ -1,41 +1,28 @@
 // Any bytes given as a text table file are read as pile types and as cap
 // types, written out again and read back: the counts stay within the tables
 // and a refused file leaves the tables as they were.
-#include <unistd.h>
-
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
 #include <cstring>
-#include <filesystem>
 #include <fstream>
 #include <string>
 #include <string_view>
 
+#include "fuzz_input.h"
 #include "detail/text_tables.h"
 #include "rt/units.h"
 #include "shared/ckfdat.h"
 
 namespace {
 
-class ScratchFolder {
-public:
-    ScratchFolder()
-    {
-        char folder[] = "/tmp/fuzz_text_tables_XXXXXX";
-        if (!mkdtemp(folder)) std::abort();
-        folder_ = folder;
-        std::filesystem::current_path(folder_);
-    }
-    ~ScratchFolder()
-    {
-        std::error_code ignored;
-        std::filesystem::remove_all(folder_, ignored);
-    }
-
-private:
-    std::string folder_;
-};
+// The run works in a folder of its own.
+const fuzz::ScratchFolder& work_folder()
+{
+    static const fuzz::ScratchFolder folder;
+    folder.enter();
+    return folder;
+}
 
 // A file name in a field of 40 characters, as the readers take it.
 std::string field(const char* name)
@@ -56,7 +43,7 @@ void check_counts()
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
-    static const ScratchFolder folder;
+    [[maybe_unused]] static const fuzz::ScratchFolder& folder = work_folder();
     std::ofstream("IN.TXT", std::ios::binary | std::ios::trunc)
         .write(reinterpret_cast<const char*>(data), static_cast<std::streamsize>(size));
     std::memset(&CKFDAT, 0, sizeof CKFDAT);
