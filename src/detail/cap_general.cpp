@@ -398,8 +398,11 @@ void triangle_bands(const Diagram& dg, int32_t kcap, int nsteps, float s)
         const float l = std::min(std::fabs(c + w / 2.0f - t - 28.867514f), std::fabs(w / 2.0f + t - 28.867514f));
         const float dist = *dg.da - f - sp * static_cast<float>(m - 1);
         for (int k = 1; k <= 3; k += 2) {
+            // Side k's outward normal and its direction: 0 degrees along the
+            // bottom side, 240 along the left one, so that both bands run
+            // from the column towards the diagram corner.
             const float phi = rad((static_cast<float>(2 * k - 2) / 3.0f - 0.5f) * 180.0f);
-            const float a = rad(static_cast<float>(2 * k - 2) * 120.0f);
+            const float a = rad(static_cast<float>(k - 1) * 120.0f);
             const float qx = dist * std::cos(phi), qy = dist * std::sin(phi);
             const float sign = k == 1 ? -1.0f : 1.0f;
             set_pen(kBarPen);

@@ -1,6 +1,7 @@
 #include "detail/pile_grid_dims.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "detail/axis_dimension.h"
 #include "rt/truth.h"
@@ -11,6 +12,9 @@ namespace {
 // The two arguments of DIM2 that have no effect, as every chain here passes them.
 constexpr int32_t kUnused5 = 100, kUnused6 = 1;
 constexpr int32_t kAlongX = 0, kAlongY = 90;
+// Piles this close along an axis stand level: positions a layout computed
+// by angles may differ by rounding alone.
+constexpr float kLevel = 0.01f;
 
 void dim(float a1, float a2, float b1, float b2, int32_t code, float s) { DIM2(a1, a2, b1, b2, kUnused5, kUnused6, code, s); }
 
@@ -49,12 +53,14 @@ void DIM_PROWS(const float& S)
     const float xmin = CDRAWSTATE.STXMIN.get(1), xmax = CDRAWSTATE.STXMAX.get(1);
     const float ymin = CDRAWSTATE.STYMIN.get(1), ymax = CDRAWSTATE.STYMAX.get(1);
 
-    // One chain: from the first edge through the sorted piles to the second.
+    // One chain: from the first edge through the sorted piles to the second,
+    // with no link between piles that stand level.
     auto chain = [&](const CapPileList& pos, float from, float to, auto&& link) {
         const PileOrder order = piles_in_order(pos, n);
         float last = from;
         for (int i = 0; i < order.count; ++i) {
             const float p = pos.get(order.pile[i]);
+            if (i > 0 && std::fabs(p - last) <= kLevel) continue;
             link(last, p);
             last = p;
         }
