@@ -156,6 +156,151 @@ TEST_F(CapDetail, HexagonalCapOfListedCorners)
     EXPECT_TRUE(AllFinite());
 }
 
+// ZCT-7: a two-step socket cap (2600 square, 800 high, under 1600 x 1400,
+// 600 high) on four 400 square piles at +-800, holding the 600 x 400 precast
+// column KZ9.  Underside in the section at 2600 / 2 + 3000 = 4300, top at
+// 5700, the socket 400 deep.
+TEST_F(CapDetail, SocketCap)
+{
+    SetUpAndDraw(7);
+    ExpectTitle(*this, Of("TEXT"), "ZCT-7", -1300);
+    EXPECT_EQ(Squares(400), (Centres{{-800, -800}, {-800, 800}, {800, -800}, {800, 800}}));
+    EXPECT_EQ(Squares(2600), (Centres{{0, 0}}));
+    EXPECT_EQ(ChainX(1320), (Lengths{500, 1600, 500}));
+    EXPECT_EQ(ChainY(-1420), (Lengths{500, 1600, 500}));
+    // The socket, 75 wider than the column each side at the top and 50 at
+    // its floor, and the column stub standing 50 above the floor, up to a
+    // break line 2 x 600 above the top.
+    std::vector<std::vector<double>> open;
+    for (const LoggedCall& p : Of("POLYLINE"))
+        if (p.array(1).size() == 4) open.push_back({p.array(1)[0], p.array(2)[0], p.array(1)[1], p.array(2)[1],
+                                                    p.array(1)[2], p.array(2)[2], p.array(1)[3], p.array(2)[3]});
+    const std::vector<double> socket{-375, 5700, -350, 5300, 350, 5300, 375, 5700};
+    const std::vector<double> stub{-300, 6900, -300, 5350, 300, 5350, 300, 6900};
+    int found = 0;
+    for (const auto& pts : open) {
+        bool is_socket = true, is_stub = true;
+        for (std::size_t k = 0; k < 8; ++k) {
+            is_socket = is_socket && std::fabs(pts[k] - socket[k]) < 0.5;
+            is_stub = is_stub && std::fabs(pts[k] - stub[k]) < 0.5;
+        }
+        found += (is_socket ? 1 : 0) + (is_stub ? 10 : 0);
+    }
+    EXPECT_EQ(found, 11);
+    // The top of the upper step either side of the socket.
+    EXPECT_TRUE(HasLine(-375, 5700, -800, 5700));
+    EXPECT_TRUE(HasLine(375, 5700, 800, 5700));
+    // The socket in plan: 700 x 500 and 650 x 450 about the column.
+    EXPECT_TRUE(HasLine(-350, -250, 350, -250));
+    EXPECT_TRUE(HasLine(350, 250, -350, 250));
+    EXPECT_TRUE(HasLine(-325, -225, 325, -225));
+    EXPECT_TRUE(HasLine(325, 225, -325, 225));
+    // Section heights at x = 1300 + 190: cushion and the two steps, nothing
+    // above them (a socket cap is as high as its steps).
+    EXPECT_EQ(ChainY(1490, 3000, 7000), (Lengths{100, 800, 600}));
+    // The socket's gaps: 75 at the top, 50 at the floor, the 50 under the
+    // column and the 1000 floor, right of the column.
+    EXPECT_EQ(ChainX(5800), (Lengths{75, 75}));
+    EXPECT_EQ(ChainX(5150), (Lengths{50, 50}));
+    EXPECT_EQ(ChainY(500), (Lengths{50, 1000}));
+    // Plan: the step edges from the axis, the column's halves and the
+    // socket's 50 either side, right of the plan and below it.
+    EXPECT_EQ(ChainY(1490, -1400, 1400), (Lengths{1300, 1300, 700, 700, 200, 200, 50, 50}));
+    EXPECT_EQ(ChainX(-1490), (Lengths{1300, 1300, 800, 800, 300, 300, 50, 50}));
+    EXPECT_EQ(CountTexts("-2.400"), 1);
+    EXPECT_EQ(CountTexts("-1.000"), 1);
+    EXPECT_EQ(CountTexts("14@150"), 4);
+    EXPECT_TRUE(AllFinite());
+}
+
+// ZCT-8: a triangle of side 3600 with its corners cut 600 (long sides 2400),
+// 1100 high, in the sized form, on three 600 piles on a ring of 1040, with
+// the 500 column KZ10 at its centre.  Its extents: x +-1500, y from -1039.23
+// (the apothem DA) to 1558.85; the underside in the section at
+// 2598.08 / 2 + 3000.
+TEST_F(CapDetail, TruncatedTriangleCap)
+{
+    SetUpAndDraw(8);
+    const double da = 1039.2305, yb = 2598.0762 / 2 + 3000;
+    ExpectTitle(*this, Of("TEXT"), "ZCT-8", -da);
+    // The outline: six corners, long sides and cuts in turn, closed.
+    const std::vector<std::pair<double, double>> corners{{1200, -da},   {1500, -519.62},  {300, 1558.85},
+                                                         {-300, 1558.85}, {-1500, -519.62}, {-1200, -da}};
+    bool outline = false;
+    for (const LoggedCall& p : Of("POLYLINE")) {
+        const std::vector<double>& x = p.array(1);
+        const std::vector<double>& y = p.array(2);
+        if (x.size() != 7) continue;
+        outline = std::fabs(x[6] - x[0]) < 0.01 && std::fabs(y[6] - y[0]) < 0.01;
+        for (std::size_t k = 0; k < 6; ++k)
+            outline = outline && std::fabs(x[k] - corners[k].first) < 0.05 && std::fabs(y[k] - corners[k].second) < 0.05;
+        if (outline) break;
+    }
+    EXPECT_TRUE(outline);
+    // The piles on their ring, a corner pile on each side: at 210, 90 and
+    // 330 degrees.
+    const Centres piles = Circles(300);
+    const Centres ring{{-900.67, -520}, {0, 1040}, {900.67, -520}};
+    ASSERT_EQ(piles.size(), 3u);
+    for (std::size_t k = 0; k < 3; ++k) {
+        EXPECT_NEAR(piles[k].first, ring[k].first, 0.02) << k;
+        EXPECT_NEAR(piles[k].second, ring[k].second, 0.02) << k;
+    }
+    // The pile chains through the sorted positions; the two front piles,
+    // level but for the rounding of their angles, give no link between them.
+    EXPECT_EQ(ChainX(1578.85), (Lengths{599, 901, 901, 599}));
+    EXPECT_EQ(ChainY(-1620), (Lengths{519, 1560, 519}));
+    // The two front piles (y = -520) rise 20 into the cap; the one behind
+    // stops under the 100 cushion; the cushion in three pieces between them.
+    EXPECT_TRUE(HasLine(-1200.67, yb + 20, -600.67, yb + 20));
+    EXPECT_TRUE(HasLine(600.67, yb + 20, 1200.67, yb + 20));
+    EXPECT_TRUE(HasLine(-300, yb - 1500, -300, yb - 100));
+    int cushion = 0;
+    for (const Box& b : Polylines())
+        if (std::fabs(b.ymin - (yb - 100)) < 0.5 && std::fabs(b.ymax - yb) < 0.5) ++cushion;
+    EXPECT_EQ(cushion, 3);
+    // Heights right of the section: cushion, step, the 500 above it.
+    EXPECT_EQ(ChainY(1690, 3000, 7000), (Lengths{100, 1100, 500}));
+    // Plan: the step's edges from the column's axes and the column's halves.
+    EXPECT_EQ(ChainY(1690, -1100, 1600), (Lengths{1559, 1039, 250, 250}));
+    EXPECT_EQ(ChainX(-da - 190), (Lengths{1500, 1500, 250, 250}));
+    EXPECT_EQ(CountTexts("-2.000"), 1);
+    EXPECT_EQ(CountTexts("-0.400"), 1);
+    EXPECT_TRUE(AllFinite());
+}
+
+// The bar bands of ZCT-8 at its lower left corner (the corner (-1800,
+// -1039.23) of the full triangle): five bars of 18 at 150, the first 50 from
+// its side, run from the column's face (250 from the centre) towards the
+// corner, along the bottom side and, as its mirror image about the corner's
+// bisector, along the left side, each stopping about 29 inside the outline.
+TEST_F(CapDetail, TruncatedTriangleBarBands)
+{
+    SetUpAndDraw(8);
+    const double da = 1039.2305, r3 = std::sqrt(3.0);
+    auto mirror = [&](double x, double y) { return std::pair{x * 0.5 + y * r3 / 2, x * r3 / 2 - y * 0.5}; };
+    for (int m = 1; m <= 5; ++m) {
+        SCOPED_TRACE(m);
+        const double t = (150.0 * (m - 1) + 50) / r3;
+        const double l = std::min(std::fabs(1800 - t - 28.867514), std::fabs(1200 + t - 28.867514));
+        const double y = -(da - 50 - 150.0 * (m - 1));
+        EXPECT_TRUE(HasLine(-l, y, -250, y));
+        const auto [x1, y1] = mirror(-l, y);
+        const auto [x2, y2] = mirror(-250, y);
+        EXPECT_TRUE(HasLine(x1, y1, x2, y2)) << x1 << "," << y1 << " " << x2 << "," << y2;
+    }
+    // The bands' extent marked across each side 1550 from the corner (the
+    // cut and half a long side, less half the column), as deep as the band
+    // (4 x 150 + 50).
+    const double bw = 4 * 150 + 50;
+    EXPECT_TRUE(HasLine(-1025, -da + 1550 * r3 / 2, -1025 + bw * r3 / 2, -da + 1550 * r3 / 2 - bw / 2));
+    EXPECT_TRUE(HasLine(-250, -da, -250, -da + bw));
+    // The first bar's 50 from the side dimensioned, the count under the label.
+    EXPECT_EQ(ChainY(-375), (Lengths{50}));
+    EXPECT_EQ(CountTexts(utf8(u8"(每边 5根)")), 1);
+    EXPECT_EQ(CountTexts("18@150"), 3);
+}
+
 // Each detail is drawn from its own cap alone: a detail drawn after another
 // is the same as drawn first.
 TEST_F(CapDetail, NothingCarriesOverFromThePreviousDetail)
@@ -182,7 +327,7 @@ TEST(CapDetailSheets, SampleCapsRenderedForReview)
     const std::string command = std::string("'") + NVRB_KFHOST + "' details '" + sample.string() + "' -o '" +
                                 out.string() + "' --png > /dev/null 2>&1";
     ASSERT_EQ(std::system(command.c_str()), 0);
-    for (int n = 1; n <= 6; ++n) {
+    for (int n = 1; n <= 8; ++n) {
         const fs::path png = out / ("cap-ZCT-" + std::to_string(n) + ".png");
         EXPECT_TRUE(fs::exists(png)) << png;
         if (fs::exists(png)) {

@@ -72,7 +72,7 @@ TEST_F(SampleSetup, PileTypeRowsInTheirOrder)
 TEST_F(SampleSetup, RectangularCapRowsColumnByColumn)
 {
     INITPILECTXT();
-    ASSERT_EQ(CKFDAT.NCT, 6);
+    ASSERT_EQ(CKFDAT.NCT, 8);
     // ZCT-1: one 1000 x 1000 step 800 high, one pile of host type 1 (row 1)
     // at the centre, the 500 x 500 column KZ1 on it.
     EXPECT_EQ(RowOf(1, 1, 31), (std::vector<float>{2, 1, 1300, -2.0f, 400, 0, 0, 0, 2012.15f, 2012.15f,  //
@@ -134,6 +134,37 @@ TEST_F(SampleSetup, OutlineCapRowsColumnByColumn)
     EXPECT_EQ(ColumnsOn(5), std::vector<int>{5});
 }
 
+// The socket cap ZCT-7 is a rectangular cap of code -2 in the sized form;
+// the hexagon ZCT-8, whose sides alternate 2400 and 600 and whose three piles
+// form an equilateral triangle, becomes a truncated triangle in the sized
+// form: its two sides as step sizes, one ring of three piles.
+TEST_F(SampleSetup, SocketAndTruncatedTriangleRows)
+{
+    INITPILECTXT();
+    // ZCT-7: 2600 square under 1600 x 1400, four 400 square piles at +-800,
+    // the 600 x 400 precast column KZ9 at the centre.
+    EXPECT_EQ(RowOf(7, 1, 42),
+              (std::vector<float>{-2, 2, 1900, -2.4f, 400, 0, 0, 0, 3014.15f, 3014.15f,  //
+                                  2600, 1600, 2600, 1400, 800, 600, 0, 0, 1, 4, 2, 3, 3,   //
+                                  500, 1600, 500, 500, 1600, 500, 600, 400, 0,            //
+                                  -800, -800, 800, -800, 800, 800, -800, 800, 0, 100}));
+    EXPECT_EQ(ColumnsOn(7), std::vector<int>{9});
+    // ZCT-8: five bars of 18 (grade 2) along each side, 600 / 4 apart; the
+    // ring radius is the pile spacing 1801.34 over the root of 3.
+    EXPECT_EQ(RowOf(8, 1, 11), (std::vector<float>{3, 1, 1600, -2.0f, 400, 0, 0, 0, 5.05f, 2018.15f, 2400}));
+    EXPECT_NEAR(Ctp(8, 12), 600.0f, 0.01f);
+    EXPECT_EQ(RowOf(8, 13, 21), (std::vector<float>{1100, 0, 0, 1, 3, 1, 1, 1, 3}));
+    EXPECT_NEAR(Ctp(8, 22), 1040.0f, 0.01f);
+    EXPECT_EQ(RowOf(8, 23, 33), (std::vector<float>{500, 500, 0, 0, 1040, -900.67f, -520, 900.67f, -520, 0, 100}));
+    EXPECT_EQ(ColumnsOn(8), std::vector<int>{10});
+    const CtColumn& kz9 = *CCTCOL.column(7, 1);
+    EXPECT_EQ(kz9.section, 2);
+    EXPECT_EQ(kz9.b, 600);
+    EXPECT_EQ(kz9.h, 400);
+    EXPECT_EQ(kz9.x, 0);
+    EXPECT_EQ(kz9.y, 0);
+}
+
 // JS1.NV lists two caps in its own order: the rows follow it, take its bar
 // codes and its non-zero step heights, and the bottom-bar height of its
 // first record.
@@ -171,7 +202,7 @@ TEST_F(SampleSetup, CalculationResultsNeedBothFiles)
     std::filesystem::remove(dir_ / "GBJG.txt");
     INITPILECTXT();
     EXPECT_EQ(CKFDAT.NJS1, 0);
-    EXPECT_EQ(CKFDAT.NCT, 6);
+    EXPECT_EQ(CKFDAT.NCT, 8);
     EXPECT_EQ(CKFDAT.BARCOVER, 0.0f);
     EXPECT_EQ(Ctp(1, 9), 2012.15f);
 }

@@ -114,7 +114,7 @@ TEST_F(TextTables, CapTypesOfTheSample)
     WRTXTOUT();
     const std::vector<std::string> lines = Lines("GROUP.OUT");
     ASSERT_GE(lines.size(), 4u);
-    EXPECT_EQ(lines[0], " 6,");
+    EXPECT_EQ(lines[0], " 8,");
     // The bar codes of the spacing form do not fit F6.3.
     EXPECT_EQ(lines[1], " 2, 1, 1.30,-2.00, 0.40, 0.00, 0.00, 0.00,******,******,");
     EXPECT_EQ(lines[2], " 1.00, 1.00, 0.80, 0.00, 0.00,  1,  1,  1,  2,  2,");
@@ -124,6 +124,17 @@ TEST_F(TextTables, CapTypesOfTheSample)
     ASSERT_NE(round, lines.end());
     EXPECT_EQ(*(round + 1), " 3.00, 0.00, 1.00, 0.00, 0.00,  1,  3,  1,500,500,");
     EXPECT_EQ(*(round + 2), " 0.00,-1.04,-0.90, 0.52, 0.90, 0.52,");
+    // The socket cap ZCT-7 (code -2, two steps): its grid gaps in m.
+    const auto socket = std::find(lines.begin(), lines.end(), "-2, 2, 1.90,-2.40, 0.40, 0.00, 0.00, 0.00,******,******,");
+    ASSERT_NE(socket, lines.end());
+    EXPECT_EQ(*(socket + 1), " 2.60, 1.60, 2.60, 1.40, 0.80, 0.60, 0.00, 0.00,  1,  4,  1,  3,  3,");
+    EXPECT_EQ(*(socket + 2), " 0.50, 1.60, 0.50, 0.50, 1.60, 0.50,");
+    // The truncated triangle ZCT-8 in the sized form: side 2.40 m, cut 0.60
+    // m, one ring of 3 piles (a count, not in m) of radius 1.04 m.
+    const auto truncated = std::find(lines.begin(), lines.end(), " 3, 1, 1.60,-2.00, 0.40, 0.00, 0.00, 0.00, 5.050,******,");
+    ASSERT_NE(truncated, lines.end());
+    EXPECT_EQ(*(truncated + 1), " 2.40, 0.60, 1.10, 0.00, 0.00,  1,  3,  1,  1,  1,");
+    EXPECT_EQ(*(truncated + 2), " 3.00, 1.04,");
 }
 
 // Read back into the same tables, every column the text carries comes again
@@ -137,7 +148,7 @@ TEST_F(TextTables, CapTypesReadBack)
     OnlyDump(0, 0, 1);
     WRTXTOUT();
     ReadCaps("GROUP.OUT");
-    ASSERT_EQ(CKFDAT.NCT, 6);
+    ASSERT_EQ(CKFDAT.NCT, 8);
     auto near = [&](int i, int first, int last, float tolerance) {
         for (int k = first; k <= last; ++k)
             EXPECT_NEAR(CKFDAT.CTP.get(i, k), before.get(i, k), tolerance) << i << "," << k;
@@ -165,6 +176,14 @@ TEST_F(TextTables, CapTypesReadBack)
     // ZCT-6, the hexagon: its outline and seven piles to 10 mm.
     head(6, 1);
     near(6, 21, 46, 5.0f);
+    // ZCT-7, the socket cap, and ZCT-8, the truncated triangle: the grid
+    // counts and lists carried (the ring radius to 10 mm), then the defaults.
+    head(7, 2);
+    near(7, 22, 29, 0.01f);
+    head(8, 1);
+    near(8, 19, 21, 0.0f);
+    near(8, 22, 22, 5.0f);
+    for (int j = 0; j < 5; ++j) EXPECT_EQ(CKFDAT.CTP.get(8, 23 + j), defaults[static_cast<std::size_t>(j)]) << j;
     EXPECT_EQ(Messages().size(), 1u);
 }
 

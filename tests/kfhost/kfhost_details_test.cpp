@@ -140,7 +140,8 @@ TEST_F(KfhostDetails, BoredPilesReachIntoTheSiteLayersFromTheTopOfTheirLayer)
 
 TEST_F(KfhostDetails, EveryCapDetailHasItsDrawing)
 {
-    for (const char* name : {"cap-ZCT-1", "cap-ZCT-2", "cap-ZCT-3", "cap-ZCT-4", "cap-ZCT-5", "cap-ZCT-6"})
+    for (const char* name :
+         {"cap-ZCT-1", "cap-ZCT-2", "cap-ZCT-3", "cap-ZCT-4", "cap-ZCT-5", "cap-ZCT-6", "cap-ZCT-7", "cap-ZCT-8"})
         EXPECT_TRUE(drawn(name)) << name;
 }
 

@@ -127,10 +127,10 @@ TEST_F(KfhostRun, SampleGivesOneDrawingPerDetail)
     EXPECT_EQ(before, after);   // nothing written into the project folder
 
     // The eight pile-type rows (two host pile types at their lengths and
-    // levels) and all six cap types of the sample.
-    const std::set<std::string> expected{"pile-01",   "pile-02",   "pile-03",   "pile-04",   "pile-05",
-                                         "pile-06",   "pile-07",   "pile-08",   "cap-ZCT-1", "cap-ZCT-2",
-                                         "cap-ZCT-3", "cap-ZCT-4", "cap-ZCT-5", "cap-ZCT-6"};
+    // levels) and all eight cap types of the sample.
+    const std::set<std::string> expected{"pile-01",   "pile-02",   "pile-03",   "pile-04",   "pile-05",   "pile-06",
+                                         "pile-07",   "pile-08",   "cap-ZCT-1", "cap-ZCT-2", "cap-ZCT-3", "cap-ZCT-4",
+                                         "cap-ZCT-5", "cap-ZCT-6", "cap-ZCT-7", "cap-ZCT-8"};
     EXPECT_EQ(announced, expected) << r.output;
 }
 
@@ -317,16 +317,16 @@ TEST_F(KfhostRun, TablesOfTheSampleAsJson)
     ASSERT_EQ(r.status, 0) << r.output;
     const nlohmann::json j = nlohmann::json::parse(r.output);
     EXPECT_EQ(j["NPT"], 8);
-    EXPECT_EQ(j["NCT"], 6);
+    EXPECT_EQ(j["NCT"], 8);
     EXPECT_EQ(j["NJS1"], 0);
     EXPECT_EQ(j["BARCOVER"], 0.0);
     ASSERT_EQ(j["pile_types"].size(), 8u);
     for (const auto& row : j["pile_types"]) EXPECT_EQ(row.size(), 40u);
-    ASSERT_EQ(j["cap_types"].size(), 6u);
+    ASSERT_EQ(j["cap_types"].size(), 8u);
     for (const auto& row : j["cap_types"]) EXPECT_EQ(row.size(), 140u);
     EXPECT_EQ(j["pile_types"][0][8], 6.22);
     EXPECT_EQ(j["cap_types"][0][8], 2012.15);
-    EXPECT_EQ(j["cap_columns"], nlohmann::json::parse("[[1],[2],[3],[4],[5],[6]]"));
+    EXPECT_EQ(j["cap_columns"], nlohmann::json::parse("[[1],[2],[3],[4],[5],[6],[9],[10]]"));
     ASSERT_EQ(j["soil_names"].size(), 39u);
     EXPECT_EQ(j["soil_names"][0], "");
     std::set<fs::path> after;
@@ -419,7 +419,7 @@ TEST_F(KfhostRun, LinksInTheProjectFolderThatLeadNowhereAreNotCopied)
     EXPECT_FALSE(fs::exists(fs::symlink_status(out / "dangling")));
 }
 
-// The drawing a progress line names, by detail: "cap detail 3 of 6: cap-ZCT-3".
+// The drawing a progress line names, by detail: "cap detail 3 of 8: cap-ZCT-3".
 std::map<std::string, std::string> announced_drawings(const std::string& output)
 {
     std::map<std::string, std::string> drawings;
@@ -440,9 +440,9 @@ TEST_F(KfhostRun, DottedCapNamesKeepTheWholeNameAndTheLineNamesTheFile)
     const Result r = details(project_folder("dotted", project), out);
     ASSERT_EQ(r.status, 0) << r.output;
     const auto drawings = announced_drawings(r.output);
-    EXPECT_EQ(drawings.at("cap detail 1 of 6"), "cap-ZCT-1.5");
-    EXPECT_EQ(drawings.at("cap detail 2 of 6"), "cap-ZCT-1");
-    EXPECT_EQ(drawings.at("cap detail 3 of 6"), "cap-ZCT-1.5-2");
+    EXPECT_EQ(drawings.at("cap detail 1 of 8"), "cap-ZCT-1.5");
+    EXPECT_EQ(drawings.at("cap detail 2 of 8"), "cap-ZCT-1");
+    EXPECT_EQ(drawings.at("cap detail 3 of 8"), "cap-ZCT-1.5-2");
     std::set<std::string> named;
     for (const auto& [detail, drawing] : drawings) named.insert(drawing);
     EXPECT_EQ(files_in(out, ".svg"), named);
@@ -458,7 +458,7 @@ TEST_F(KfhostRun, ADrawingThatCannotBeWrittenIsReportedAndCounted)
     EXPECT_NE(r.output.find((out / "cap-ZCT-2.svg").string() + ": cannot be written: Is a directory"), std::string::npos)
         << r.output;
     const auto drawings = announced_drawings(r.output);
-    EXPECT_EQ(drawings.at("cap detail 2 of 6"), "not written");
+    EXPECT_EQ(drawings.at("cap detail 2 of 8"), "not written");
     const std::string all = std::to_string(drawings.size());
     const std::string written = std::to_string(drawings.size() - 1);
     EXPECT_NE(r.output.find(written + " details drawn, " + written + " files written"), std::string::npos) << r.output;
@@ -491,7 +491,7 @@ TEST_F(KfhostRun, MoreTypesThanTheModuleTakesEndWithItsOwnStatus)
         project["pile_types"].push_back(pile_type);
         project["piles"].push_back({{"type", t}, {"x", 40000 + 2000 * t}, {"y", 0}, {"length", 12.0}});
     }
-    for (int c = 7; c <= 100; ++c) {
+    for (auto c = project["cap_types"].size() + 1; c <= 100; ++c) {
         project["cap_types"].push_back(cap_type);
         project["cap_types"].back()["name"] = "C" + std::to_string(c);
     }

@@ -70,13 +70,13 @@ void load_sample()
 TEST(ProjectReader, SampleFillsTheCounts)
 {
     load_sample();
-    EXPECT_EQ(CXY_RV_FDT.count, 8);
+    EXPECT_EQ(CXY_RV_FDT.count, 10);
     EXPECT_EQ(CRVGJ.count, 3);
-    EXPECT_EQ(CRVGJBZ.count, 8);
+    EXPECT_EQ(CRVGJBZ.count, 10);
     EXPECT_EQ(CTYPEPILE.count, 2);
     EXPECT_EQ(CPILE.count, 4);
-    EXPECT_EQ(CDAIS.count, 6);
-    EXPECT_EQ(CIDAIS.count, 7);
+    EXPECT_EQ(CDAIS.count, 8);
+    EXPECT_EQ(CIDAIS.count, 9);
     EXPECT_FLOAT_EQ(CPAPERPARA.scale, 30.0f);
     EXPECT_EQ(LTR_KFRVSGT_PARA.pile_symbol, 1);
     EXPECT_EQ(CDLQL.ground_beam_kinds, 2);
@@ -145,6 +145,13 @@ TEST(ProjectReader, SampleCapTypes)
     EXPECT_FLOAT_EQ(CDAIS.type(4)->round_diameter(1), 3000.0f);
     EXPECT_EQ(CDAIS.type(6)->shape, 6);
     EXPECT_EQ(field(CDAIS.bars(5)->along_x), padded("6\x83" "18", 16));   // grade glyph byte
+    EXPECT_EQ(CDAIS.type(7)->subtype, 0);                     // a socket cap
+    EXPECT_EQ(CDAIS.type(7)->step_count, 2);
+    const KfCapType& truncated = *CDAIS.type(8);
+    EXPECT_EQ(truncated.shape, 6);
+    EXPECT_EQ(truncated.subtype, 10);
+    EXPECT_FLOAT_EQ(truncated.corner_x[0][3], 300.0f);
+    EXPECT_FLOAT_EQ(truncated.corner_y[0][3], 1558.8457f);
 }
 
 TEST(ProjectReader, SamplePlacedCaps)
@@ -155,6 +162,9 @@ TEST(ProjectReader, SamplePlacedCaps)
     EXPECT_EQ(hexagonal.node, 6);
     EXPECT_FLOAT_EQ(hexagonal.angle, 0.5235988f);
     EXPECT_FLOAT_EQ(CIDAIS.pile_length(7), 20.0f);
+    EXPECT_EQ(CIDAIS.cap(8)->type, 7);
+    EXPECT_EQ(CIDAIS.cap(8)->node, 9);
+    EXPECT_EQ(CIDAIS.cap(9)->node, 10);
 }
 
 // A small project that reads without fault; each broken case changes it.
