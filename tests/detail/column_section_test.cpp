@@ -1,9 +1,9 @@
 // The columns standing on a cap through the recording host, call by call:
 // the tie, the bars, every leader, collector and label of a rectangular
 // column section (straight, off-centre and turned), a round column's tie and
-// bars on its circle, and the starter bars in the cap's section.  The
-// expected drawing is built here from the column's geometry, independent of
-// the drawing code.
+// bars on its circle, the starter bars in the cap's section, and the
+// outlines in plan and section with the break line.  The expected drawing
+// is built here from the column's geometry, independent of the drawing code.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -306,6 +306,48 @@ TEST_P(ColumnKinds, EveryLeaderAndLabelAtItsPlace)
         }
         sheet.starter_bars(c.x - d / 2 + 30, c.x + d / 2 - 30, y0, y1, m1 / 2 + 1, ht);
     }
+    ExpectSame(Drawn(host_), sheet.calls);
+}
+
+// With the column line type 1 and no bars: the outline in plan (a circle, or
+// the turned rectangle edge by edge), the faces in the section and the break
+// line where the column is cut above the steps.
+TEST_P(ColumnKinds, OutlineInPlanAndSection)
+{
+    const ColumnCase& c = GetParam();
+    Place(c, 1);
+    CDETAILPARA.LTCOL = 1;
+    CDETAILPARA.LTBAR = 0;
+    const float hcap = 800;
+    DRW_CTCOL(1, kYDowel, kYTopCap, kYBase, kHTop, hcap);
+
+    const Pt centre{double(c.x), double(c.y)};
+    const double d = c.b > 0 && c.h > 0 ? c.b : std::max(c.b, c.h);
+    const double top = kYBase + kHTop;
+    Sheet sheet;
+    sheet.pen(2, 1, 1, 14, 1);
+    if (c.b > 0 && c.h > 0) {
+        const double a = c.angle * 3.1415925 / 180.0, q = a + 1.5708;
+        const Pt u{std::cos(a), std::sin(a)}, n{std::cos(q), std::sin(q)};
+        const Pt p1 = centre - (c.b / 2.0) * u, p2 = centre + (c.b / 2.0) * u;
+        const Pt c1 = p1 - (c.h / 2.0) * n, c2 = p1 + (c.h / 2.0) * n;
+        const Pt c3 = p2 - (c.h / 2.0) * n, c4 = p2 + (c.h / 2.0) * n;
+        sheet.line(c1, c3);
+        sheet.line(c3, c4);
+        sheet.line(c4, c2);
+        sheet.line(c2, c1);
+    } else {
+        sheet.circle(centre, d / 2);
+    }
+    const double xl = c.x - d / 2, xr = c.x + d / 2, m = c.x;
+    sheet.line({xl, kYTopCap}, {xl, top});
+    sheet.line({xr, kYTopCap}, {xr, top});
+    // The break line: the pen read back, drawn thin in colour 7, restored.
+    sheet.pen(9999, 0, 0, 0, 0);
+    sheet.pen(2, 1, 1, 7, 1);
+    sheet.polyline({{xl - 6 * kS, top}, {m - kS, top}, {m - 0.5 * kS, top + 2 * kS}, {m + 0.5 * kS, top - 2 * kS},
+                    {m + kS, top}, {xr + 6 * kS, top}});
+    sheet.pen(2, 1, 1, 14, 1);
     ExpectSame(Drawn(host_), sheet.calls);
 }
 
