@@ -23,6 +23,22 @@ std::vector<int> ColumnsOn(int cap)
     return columns;
 }
 
+// The fields of the column record in slot SLOT of cap row CAP.
+struct ColumnRecord {
+    int column, section, b, h, x, y, angle;
+};
+void ExpectColumn(int cap, int slot, const ColumnRecord& want)
+{
+    const CtColumn& c = *CCTCOL.column(cap, slot);
+    EXPECT_EQ(c.column, want.column);
+    EXPECT_EQ(c.section, want.section);
+    EXPECT_EQ(c.b, want.b);
+    EXPECT_EQ(c.h, want.h);
+    EXPECT_EQ(c.x, want.x);
+    EXPECT_EQ(c.y, want.y);
+    EXPECT_EQ(c.angle, want.angle);
+}
+
 class SampleSetup : public SetupTest {
 protected:
     void SetUp() override
@@ -122,14 +138,7 @@ TEST_F(SampleSetup, OutlineCapRowsColumnByColumn)
     EXPECT_EQ(Ctp(6, 18), 2.0f);
     EXPECT_EQ(Ctp(6, 21), 1800.0f);
     EXPECT_EQ(Ctp(6, 48), 100.0f);
-    const CtColumn& kz6 = *CCTCOL.column(6, 1);
-    EXPECT_EQ(kz6.column, 6);
-    EXPECT_EQ(kz6.section, 1);
-    EXPECT_EQ(kz6.b, 500);
-    EXPECT_EQ(kz6.h, 500);
-    EXPECT_EQ(kz6.x, 36);
-    EXPECT_EQ(kz6.y, -136);
-    EXPECT_EQ(kz6.angle, 0);
+    ExpectColumn(6, 1, {6, 1, 500, 500, 36, -136, 0});
     EXPECT_EQ(ColumnsOn(4), std::vector<int>{4});
     EXPECT_EQ(ColumnsOn(5), std::vector<int>{5});
 }
@@ -157,12 +166,7 @@ TEST_F(SampleSetup, SocketAndTruncatedTriangleRows)
     EXPECT_NEAR(Ctp(8, 22), 1040.0f, 0.01f);
     EXPECT_EQ(RowOf(8, 23, 33), (std::vector<float>{500, 500, 0, 0, 1040, -900.67f, -520, 900.67f, -520, 0, 100}));
     EXPECT_EQ(ColumnsOn(8), std::vector<int>{10});
-    const CtColumn& kz9 = *CCTCOL.column(7, 1);
-    EXPECT_EQ(kz9.section, 2);
-    EXPECT_EQ(kz9.b, 600);
-    EXPECT_EQ(kz9.h, 400);
-    EXPECT_EQ(kz9.x, 0);
-    EXPECT_EQ(kz9.y, 0);
+    ExpectColumn(7, 1, {9, 2, 600, 400, 0, 0, 0});
 }
 
 // JS1.NV lists two caps in its own order: the rows follow it, take its bar
