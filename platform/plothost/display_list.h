@@ -3,7 +3,9 @@
 // drawn with.
 #pragma once
 
+#include <cmath>
 #include <cstdint>
+#include <numbers>
 #include <optional>
 #include <string>
 #include <variant>
@@ -38,6 +40,13 @@ struct ArcShape {
     double a1 = 0.0;
     double a2 = 360.0;
     bool filled = false;
+
+    // The point of the circle at `degrees`.
+    Point at(double degrees) const
+    {
+        const double a = degrees * std::numbers::pi / 180.0;
+        return {centre.x + radius * std::cos(a), centre.y + radius * std::sin(a)};
+    }
 };
 
 // One piece of a text: characters (UTF-8), or a steel-grade symbol (grade

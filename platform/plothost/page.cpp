@@ -12,10 +12,24 @@ namespace {
 
 constexpr double kDegree = std::numbers::pi / 180.0;
 
-Point on_circle(Point centre, double radius, double degrees)
-{
-    return {centre.x + radius * std::cos(degrees * kDegree), centre.y + radius * std::sin(degrees * kDegree)};
-}
+// A box in drawing units, y upwards; empty until something is added.
+struct Box {
+    double xmin = 0.0, ymin = 0.0, xmax = 0.0, ymax = 0.0;
+    bool empty = true;
+
+    void add(Point p, double grow = 0.0)
+    {
+        if (empty) {
+            xmin = xmax = p.x;
+            ymin = ymax = p.y;
+            empty = false;
+        }
+        xmin = std::min(xmin, p.x - grow);
+        xmax = std::max(xmax, p.x + grow);
+        ymin = std::min(ymin, p.y - grow);
+        ymax = std::max(ymax, p.y + grow);
+    }
+};
 
 void add_shape(Box& box, const PathShape& path, double half_width)
 {
@@ -26,10 +40,10 @@ void add_shape(Box& box, const PathShape& path, double half_width)
 void add_shape(Box& box, const ArcShape& arc, double half_width)
 {
     const double grow = arc.filled ? 0.0 : half_width;
-    box.add(on_circle(arc.centre, arc.radius, arc.a1), grow);
-    box.add(on_circle(arc.centre, arc.radius, arc.a2), grow);
+    box.add(arc.at(arc.a1), grow);
+    box.add(arc.at(arc.a2), grow);
     for (double q = std::ceil(arc.a1 / 90.0) * 90.0; q < arc.a2; q += 90.0)
-        box.add(on_circle(arc.centre, arc.radius, q), grow);
+        box.add(arc.at(q), grow);
 }
 
 void add_shape(Box& box, const HatchShape& hatch, double half_width)
@@ -47,6 +61,18 @@ void add_shape(Box& box, const TextShape& text, double)
     const double c = std::cos(text.angle * kDegree), s = std::sin(text.angle * kDegree);
     for (const auto& [u, v] : std::array<std::array<double, 2>, 4>{{{ink.left, ink.top}, {ink.right, ink.top}, {ink.right, ink.bottom}, {ink.left, ink.bottom}}})
         box.add({text.at.x + u * c + v * s, text.at.y + u * s - v * c});
+}
+
+// What the drawing inks at `scale` (which sets its line widths): strokes with
+// half their width, fills, and the boxes of texts.
+Box ink_box(const Drawing& drawing, double scale)
+{
+    Box box;
+    for (const Primitive& item : drawing.items) {
+        const double half_width = 0.5 * item.style.width_mm * scale;
+        std::visit([&](const auto& shape) { add_shape(box, shape, half_width); }, item.shape);
+    }
+    return box;
 }
 
 // The page's box at `scale`, in drawing units with y downwards: x, y,
@@ -75,29 +101,6 @@ double sheet_scale(const Drawing& drawing)
 }
 
 }  // namespace
-
-void Box::add(Point p, double grow)
-{
-    if (empty) {
-        xmin = xmax = p.x;
-        ymin = ymax = p.y;
-        empty = false;
-    }
-    xmin = std::min(xmin, p.x - grow);
-    xmax = std::max(xmax, p.x + grow);
-    ymin = std::min(ymin, p.y - grow);
-    ymax = std::max(ymax, p.y + grow);
-}
-
-Box ink_box(const Drawing& drawing, double scale)
-{
-    Box box;
-    for (const Primitive& item : drawing.items) {
-        const double half_width = 0.5 * item.style.width_mm * scale;
-        std::visit([&](const auto& shape) { add_shape(box, shape, half_width); }, item.shape);
-    }
-    return box;
-}
 
 Page fit_page(const Drawing& drawing)
 {

@@ -17,17 +17,6 @@ struct Page {
     double scale = 1.0;                // drawing units per paper millimetre
 };
 
-// A box in drawing units, y upwards; empty until something is added.
-struct Box {
-    double xmin = 0.0, ymin = 0.0, xmax = 0.0, ymax = 0.0;
-    bool empty = true;
-    void add(Point p, double grow = 0.0);
-};
-
-// What the drawing inks at `scale` (which sets its line widths): strokes with
-// half their width, fills, and the boxes of texts.
-Box ink_box(const Drawing& drawing, double scale);
-
 // The page of the drawing: at its window's scale, or, without a window, at
 // the scale that fits its extent to the sheet.
 Page fit_page(const Drawing& drawing);

@@ -13,6 +13,9 @@ constexpr std::array<uint32_t, 16> kPalette = {
 };
 constexpr uint32_t kDetailColour = 0x007A6E;
 constexpr int32_t kDetailCode = 115;
+constexpr int32_t kFirstMicrometreWidth = 10;
+constexpr double kThinnestMm = 0.05;
+constexpr double kWidestMm = 2.0;
 
 }  // namespace
 

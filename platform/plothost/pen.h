@@ -34,10 +34,6 @@ struct Pen {
 // The layer code that asks PH_SETPEN for the current pen.
 inline constexpr int32_t kReadPenLayer = 9999;
 
-inline constexpr int32_t kFirstMicrometreWidth = 10;
-inline constexpr double kThinnestMm = 0.05;
-inline constexpr double kWidestMm = 2.0;
-
 uint32_t colour_rgb(int32_t code);
 double line_width_mm(int32_t code);
 

@@ -85,24 +85,17 @@ void draw(cairo_t* cr, const HatchShape& hatch, const Style& style, double scale
     stroke_with(cr, style, scale);
 }
 
-// The steel-grade symbol in a cell of `cell` x `height` whose lower left
-// corner is (x, base), y downwards: a circle with a vertical stroke through
-// it, and grade - 1 horizontal bars across it.
-void draw_grade(cairo_t* cr, double x, double base, double cell, double height, int grade)
+void draw(cairo_t* cr, const GradeSymbol& g)
 {
-    const double r = 0.4 * std::min(cell, height);
-    const double cx = x + 0.5 * cell;
-    const double cy = base - 0.5 * height;
-    cairo_set_line_width(cr, 0.08 * height);
+    cairo_set_line_width(cr, g.stroke);
     cairo_set_dash(cr, nullptr, 0, 0.0);
     cairo_new_path(cr);
-    cairo_arc(cr, cx, cy, r, 0.0, 2.0 * std::numbers::pi);
-    cairo_move_to(cr, cx, base - height);
-    cairo_line_to(cr, cx, base);
-    for (int k = 1; k < grade; ++k) {
-        const double y = cy - r + 2.0 * r * k / grade;
-        cairo_move_to(cr, cx - r, y);
-        cairo_line_to(cr, cx + r, y);
+    cairo_arc(cr, g.centre.x, g.centre.y, g.radius, 0.0, 2.0 * std::numbers::pi);
+    cairo_move_to(cr, g.centre.x, g.top);
+    cairo_line_to(cr, g.centre.x, g.bottom);
+    for (const double y : g.bars) {
+        cairo_move_to(cr, g.centre.x - g.radius, y);
+        cairo_line_to(cr, g.centre.x + g.radius, y);
     }
     cairo_stroke(cr);
 }
@@ -119,7 +112,7 @@ void draw(cairo_t* cr, const TextShape& text, const Style&, double)
     cairo_set_font_size(cr, text.height);
     for (const PlacedRun& placed : layout.runs) {
         if (placed.run->grade != 0) {
-            draw_grade(cr, placed.x, layout.base, layout.cell, text.height, placed.run->grade);
+            draw(cr, grade_symbol(layout, placed, text.height));
         } else {
             cairo_move_to(cr, placed.x, layout.base);
             cairo_show_text(cr, placed.run->utf8.c_str());

@@ -1,9 +1,7 @@
 #include "plothost/svg_writer.h"
 
 #include <charconv>
-#include <cmath>
 #include <cstdio>
-#include <numbers>
 #include <variant>
 
 #include "plothost/hatch.h"
@@ -13,7 +11,6 @@
 namespace {
 
 constexpr double kPointsPerMm = 72.0 / 25.4;
-constexpr double kDegree = std::numbers::pi / 180.0;
 
 // Appends the pieces of one SVG document.  Numbers are written shortest
 // first, to ten significant digits, far finer than a drawing needs.
@@ -24,21 +21,9 @@ public:
         out_ += s;
         return *this;
     }
-    Svg& operator<<(double v)
-    {
-        char buffer[32];
-        const auto [end, ec] = std::to_chars(buffer, buffer + sizeof buffer, v, std::chars_format::general, 10);
-        out_.append(buffer, ec == std::errc{} ? end : buffer);
-        return *this;
-    }
+    Svg& operator<<(double v) { return number(v, 10); }
     // A size of the page, to the last digit, as the page is read back.
-    Svg& exact(double v)
-    {
-        char buffer[32];
-        const auto [end, ec] = std::to_chars(buffer, buffer + sizeof buffer, v);
-        out_.append(buffer, ec == std::errc{} ? end : buffer);
-        return *this;
-    }
+    Svg& exact(double v) { return number(v, 0); }
     Svg& point(Point p) { return *this << p.x << " " << p.y; }
     // Text content with the characters XML gives a meaning escaped and the
     // control characters it does not allow left out.
@@ -64,6 +49,17 @@ public:
     std::string take() { return std::move(out_); }
 
 private:
+    // `v` to `digits` significant digits, or shortest exact with 0.
+    Svg& number(double v, int digits)
+    {
+        char buffer[32];
+        const auto [end, ec] = digits > 0
+                                   ? std::to_chars(buffer, buffer + sizeof buffer, v, std::chars_format::general, digits)
+                                   : std::to_chars(buffer, buffer + sizeof buffer, v);
+        out_.append(buffer, ec == std::errc{} ? end : buffer);
+        return *this;
+    }
+
     std::string out_;
 };
 
@@ -102,12 +98,6 @@ void draw(Svg& svg, const PathShape& path, const Style& style, double scale)
     paint(svg, style, scale, path.filled);
 }
 
-Point on_circle(const ArcShape& arc, double degrees)
-{
-    return {arc.centre.x + arc.radius * std::cos(degrees * kDegree),
-            arc.centre.y + arc.radius * std::sin(degrees * kDegree)};
-}
-
 // A full circle as a circle; an arc counter-clockwise (y upwards) from a1 to
 // a2, closed through its chord when filled.
 void draw(Svg& svg, const ArcShape& arc, const Style& style, double scale)
@@ -117,9 +107,9 @@ void draw(Svg& svg, const ArcShape& arc, const Style& style, double scale)
         return paint(svg, style, scale, arc.filled);
     }
     svg << "<path d=\"M";
-    svg.point(on_circle(arc, arc.a1)) << " A" << arc.radius << " " << arc.radius << " 0 "
+    svg.point(arc.at(arc.a1)) << " A" << arc.radius << " " << arc.radius << " 0 "
                                       << (arc.a2 - arc.a1 > 180.0 ? "1" : "0") << " 1 ";
-    svg.point(on_circle(arc, arc.a2)) << (arc.filled ? " Z\"" : "\"");
+    svg.point(arc.at(arc.a2)) << (arc.filled ? " Z\"" : "\"");
     paint(svg, style, scale, arc.filled);
 }
 
@@ -136,20 +126,16 @@ void draw(Svg& svg, const HatchShape& hatch, const Style& style, double scale)
     paint(svg, style, scale, false);
 }
 
-// The steel-grade symbol in its cell, in the text's frame (y downwards): a
-// circle with a vertical stroke through it, and grade - 1 bars across it.
-void draw_grade(Svg& svg, double x, double base, double cell, double height, int grade, uint32_t rgb)
+// The steel-grade symbol: its circle as two half arcs, the upright and the
+// bars.
+void draw(Svg& svg, const GradeSymbol& g, uint32_t rgb)
 {
-    const double r = 0.4 * std::min(cell, height);
-    const double cx = x + 0.5 * cell, cy = base - 0.5 * height;
+    const double cx = g.centre.x, cy = g.centre.y, r = g.radius;
     svg << "<path d=\"M" << cx + r << " " << cy << " A" << r << " " << r << " 0 1 1 " << cx - r << " " << cy << " A"
-        << r << " " << r << " 0 1 1 " << cx + r << " " << cy << " M" << cx << " " << base - height << " V" << base;
-    for (int k = 1; k < grade; ++k) {
-        const double y = cy - r + 2.0 * r * k / grade;
-        svg << " M" << cx - r << " " << y << " H" << cx + r;
-    }
+        << r << " " << r << " 0 1 1 " << cx + r << " " << cy << " M" << cx << " " << g.top << " V" << g.bottom;
+    for (const double y : g.bars) svg << " M" << cx - r << " " << y << " H" << cx + r;
     svg << "\"";
-    stroke(svg, rgb, 0.08 * height);
+    stroke(svg, rgb, g.stroke);
 }
 
 // A text in a frame of its own at its point, turned by its angle, with y
@@ -162,7 +148,7 @@ void draw(Svg& svg, const TextShape& text, const Style& style, double)
     svg.point(text.at) << ") scale(1 -1) rotate(" << -text.angle << ")\">\n";
     for (const PlacedRun& placed : layout.runs) {
         if (placed.run->grade != 0) {
-            draw_grade(svg, placed.x, layout.base, layout.cell, text.height, placed.run->grade, style.rgb);
+            draw(svg, grade_symbol(layout, placed, text.height), style.rgb);
             continue;
         }
         svg << "<text x=\"" << placed.x << "\" y=\"" << layout.base << "\" font-size=\"" << text.height

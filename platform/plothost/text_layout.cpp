@@ -61,6 +61,19 @@ void add_ink(InkBox& ink, double left, double top, double right, double bottom)
 
 }  // namespace
 
+GradeSymbol grade_symbol(const TextLayout& layout, const PlacedRun& placed, double height)
+{
+    GradeSymbol g;
+    g.radius = 0.4 * std::min(layout.cell, height);
+    g.centre = {placed.x + 0.5 * layout.cell, layout.base - 0.5 * height};
+    g.top = layout.base - height;
+    g.bottom = layout.base;
+    const int grade = placed.run->grade;
+    for (int k = 1; k < grade; ++k) g.bars.push_back(g.centre.y - g.radius + 2.0 * g.radius * k / grade);
+    g.stroke = 0.08 * height;
+    return g;
+}
+
 TextLayout layout_text(const TextShape& text)
 {
     TextLayout layout;

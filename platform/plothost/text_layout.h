@@ -35,3 +35,15 @@ struct TextLayout {
 
 // The layout of `text` (whose height is positive) at font size text.height.
 TextLayout layout_text(const TextShape& text);
+
+// The steel-grade symbol of a placed run, in the text's frame: a circle in
+// its cell, an upright stroke through the cell's height, and grade - 1 bars
+// across the circle.
+struct GradeSymbol {
+    Point centre;
+    double radius = 0.0;
+    double top = 0.0, bottom = 0.0;  // ends of the upright
+    std::vector<double> bars;        // y of each bar
+    double stroke = 0.0;             // line width
+};
+GradeSymbol grade_symbol(const TextLayout& layout, const PlacedRun& placed, double height);
