@@ -1,6 +1,8 @@
 // Any bytes given as a foundation model file are read, refused or found
-// broken; a file read leaves every count within its table, a file not read
-// leaves the records as they were.
+// broken; a file read leaves every count within its table, a file refused
+// before its polygon-section block leaves the records as they were, and a
+// polygon block that fails keeps the records read before it, within their
+// tables.
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
@@ -42,8 +44,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     kfsr::Model model;
     const kfsr::Status status = kfsr::read_model_file(kUnit, options, model);
     rt::close_unit(kUnit);
-    if (status != kfsr::Status::Read && CXY_RV_FDT.count != -1) std::abort();
-    if (status == kfsr::Status::Read && !counts_within_tables()) std::abort();
+    const bool records_kept = status == kfsr::Status::Read || model.polygon_record != 0;
+    if (!records_kept && CXY_RV_FDT.count != -1) std::abort();
+    if ((status == kfsr::Status::Read || CXY_RV_FDT.count != -1) && !counts_within_tables()) std::abort();
     CXY_RV_FDT.count = 0;
     return 0;
 }
