@@ -191,6 +191,22 @@ TEST_F(WallsOnNet, PackedWidthOfAWallPairSharingAFooting)
     EXPECT_EQ(std::tie(code, la, lb), std::tuple(24, l, 0));
 }
 
+// Walls 200 apart overlap by 105: the pair gets one code whichever of its
+// records asks, the gap part taken as 10 (its size, rounded toward zero).
+TEST_F(WallsOnNet, PackedWidthOfOverlappingWallsIsTheSameFromBothRecords)
+{
+    const auto [l, m] = TwoRecords(0, -200, 6000, -200);
+    WallOn(l, 1, 240.0f);
+    WallOn(m, 2, 370.0f);
+    FootingOn(l, 11, 2000);
+    FootingOn(m, 12, 2000);
+    int32_t code = 0, la = 0, lb = 0;
+    COUNTWIDTHWALLSONNET(l, code, la, lb);
+    EXPECT_EQ(std::tie(code, la, lb), std::tuple(2401037, l, m));
+    COUNTWIDTHWALLSONNET(m, code, la, lb);
+    EXPECT_EQ(std::tie(code, la, lb), std::tuple(2401037, l, m));
+}
+
 TEST_F(WallsOnNet, PackedWidthOfARecordWithoutAWall)
 {
     const auto [l, m] = TwoRecords(0, -1000, 6000, -1000);
