@@ -14,6 +14,7 @@
 #include <set>
 #include <sstream>
 #include <string>
+#include <utility>
 
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
@@ -117,7 +118,7 @@ TEST_F(KfhostRun, SampleGivesOneDrawingPerDetail)
     std::istringstream lines(r.output);
     for (std::string line; std::getline(lines, line);)
         if (const auto colon = line.find(" detail "); colon != std::string::npos)
-            announced.insert(line.substr(line.rfind(": ") + 2));
+            announced.insert(line.substr(line.find(": ") + 2, line.find("  (") - line.find(": ") - 2));
     EXPECT_EQ(files_in(out, ".svg"), announced);
     EXPECT_NE(r.output.find(std::to_string(announced.size()) + " details drawn, " +
                             std::to_string(announced.size()) + " files written"),
@@ -135,6 +136,29 @@ TEST_F(KfhostRun, SampleGivesOneDrawingPerDetail)
                                          "pile-07",   "pile-08",   "cap-ZCT-1", "cap-ZCT-2", "cap-ZCT-3", "cap-ZCT-4",
                                          "cap-ZCT-5", "cap-ZCT-6", "cap-ZCT-7", "cap-ZCT-8"};
     EXPECT_EQ(announced, expected) << r.output;
+
+    // Each line says what its sheet shows.  From project.json: the bored pile
+    // (type 1) stands alone at 18 m and under the caps of types 1 and 4 (15 m,
+    // underside -2.0), 5 and 8 (16 m, -2.0), 2 (15 m and 20 m, -2.2); the
+    // square pile (type 2) alone three times at 12 m, under type 3 (14 m,
+    // -1.8) and under types 6 and 7 (16 m, -2.4).
+    // (The pile types' Chinese names stand between the two parts: the test's
+    // literals are GBK, kfhost prints UTF-8.)
+    const std::pair<const char*, const char*> lines_of_sheets[] = {
+        {"pile detail 1 of 8: pile-01  (pile type 1 \"", "\", 18000 mm long, top at 0.000 m, 1 loose pile)"},
+        {"pile detail 2 of 8: pile-02  (pile type 2 \"", "\", 12000 mm long, top at 0.000 m, 3 loose piles)"},
+        {"pile detail 3 of 8: pile-03  (pile type 1 \"", "\", 15000 mm long, top at -2.000 m, under ZCT-1, ZCT-4)"},
+        {"pile detail 5 of 8: pile-05  (pile type 1 \"", "\", 16000 mm long, top at -2.000 m, under ZCT-5, ZCT-8)"},
+        {"pile detail 6 of 8: pile-06  (pile type 1 \"", "\", 20000 mm long, top at -2.200 m, under ZCT-2)"},
+        {"pile detail 8 of 8: pile-08  (pile type 2 \"", "\", 16000 mm long, top at -2.400 m, under ZCT-6, ZCT-7)"},
+        {"cap detail 3 of 8: cap-ZCT-3  (ZCT-3, cap type 3 \"ZCT-3", "\")"},
+    };
+    for (const auto& [start, end] : lines_of_sheets) {
+        const std::size_t at = r.output.find(start);
+        ASSERT_NE(at, std::string::npos) << start << "\n" << r.output;
+        const std::string line = r.output.substr(at, r.output.find('\n', at) - at);
+        EXPECT_TRUE(line.ends_with(end)) << line;
+    }
 }
 
 TEST_F(KfhostRun, SelfTestSaysItPassedAndLeavesItsMarker)
@@ -501,14 +525,15 @@ TEST_F(KfhostRun, LinksInTheProjectFolderThatLeadNowhereAreNotCopied)
     EXPECT_FALSE(fs::exists(fs::symlink_status(out / "dangling")));
 }
 
-// The drawing a progress line names, by detail: "cap detail 3 of 8: cap-ZCT-3".
+// The drawing a progress line names, by detail: "cap detail 3 of 8: cap-ZCT-3
+// (ZCT-3, ...)".
 std::map<std::string, std::string> announced_drawings(const std::string& output)
 {
     std::map<std::string, std::string> drawings;
     std::istringstream lines(output);
     for (std::string line; std::getline(lines, line);)
         if (const auto colon = line.find(": "); line.find(" detail ") != std::string::npos && colon != std::string::npos)
-            drawings[line.substr(0, colon)] = line.substr(colon + 2);
+            drawings[line.substr(0, colon)] = line.substr(colon + 2, line.find("  (") - colon - 2);
     return drawings;
 }
 

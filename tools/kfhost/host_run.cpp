@@ -14,6 +14,7 @@
 
 #include "detail/entry_points.h"
 #include "geology/read_dz.h"
+#include "detail_summary.h"
 #include "drawing_names.h"
 #include "host/kf_records.h"
 #include "kfmain/project_reader.h"
@@ -70,17 +71,6 @@ std::function<void(const std::string&)> message_printer(std::ostream& err)
     };
 }
 
-// The name of host cap type `number` as UTF-8, without its padding blanks.
-std::string cap_type_name(int number)
-{
-    const KfName* field = CDAIS.name(number);
-    if (field == nullptr) return {};
-    std::string text = gbk_to_utf8(field->data(), field->size());
-    const std::size_t first = text.find_first_not_of(' ');
-    const std::size_t last = text.find_last_not_of(' ');
-    return first == std::string::npos ? std::string() : text.substr(first, last - first + 1);
-}
-
 // Draws the details one by one, each into its own drawing file.
 class DetailsRun {
 public:
@@ -97,7 +87,7 @@ public:
         const int32_t length = static_cast<int32_t>(file.size());
         host_.OPENFILE(kPileDetailUnit, file.data(), length, length);
         DRAWPILEXT(number);
-        finish("pile", number, count, before);
+        finish("pile", number, count, before, pile_sheet_summary(number));
     }
 
     void cap(int number, int count)
@@ -105,7 +95,7 @@ public:
         const Mark before = begin(names_.unique(cap_drawing_name(cap_type_name(number), number)));
         host_.canvas().start("CAP.T", std::nullopt);
         DRAWCTXT(number);
-        finish("cap", number, count, before);
+        finish("cap", number, count, before, cap_sheet_summary(number));
     }
 
     int drawn() const { return drawn_; }
@@ -125,7 +115,9 @@ private:
         return {host_.canvas().files_written().size(), host_.canvas().write_faults().size()};
     }
 
-    void finish(const char* kind, int number, int count, Mark before)
+    // The progress line: the drawing written (or "not written") and, after
+    // it, what the sheet shows.
+    void finish(const char* kind, int number, int count, Mark before, const std::string& summary)
     {
         Canvas& canvas = host_.canvas();
         canvas.finish();   // a single-pile detail has usually closed its unit itself
@@ -138,10 +130,11 @@ private:
             ++drawn_;
             const std::string stem = files.back().stem().string();
             if (recorder_ != nullptr) write_detail_trace(stem);
-            out_ << stem << "\n";
+            out_ << stem;
         } else {
-            out_ << "not written\n";
+            out_ << "not written";
         }
+        out_ << "  (" << summary << ")\n";
     }
 
     void write_detail_trace(const std::string& stem)
