@@ -161,6 +161,38 @@ TEST_F(KfhostRun, SampleGivesOneDrawingPerDetail)
     }
 }
 
+// A run into a folder that holds an earlier run's drawings removes them
+// first, and only them: the user's own files, files outside the folder and
+// links stay whatever the manifest names.
+TEST_F(KfhostRun, AnEarlierRunsDrawingsAreRemovedAndNothingElse)
+{
+    const fs::path out = scratch_ / "out";
+    nlohmann::json project = sample();
+    project["cap_types"][0]["name"] = "OLD-1";
+    ASSERT_EQ(kfhost("details " + quoted(project_folder("first", project).string()) + " -o " + quoted(out.string()) +
+                     " --trace")
+                  .status,
+              0);
+    ASSERT_TRUE(fs::exists(out / "cap-OLD-1.svg"));
+    ASSERT_TRUE(fs::exists(out / "cap-OLD-1.trace.jsonl"));
+    std::ofstream(out / "notes.svg") << "mine";
+    std::ofstream(scratch_ / "outside.svg") << "mine";
+    fs::create_symlink(scratch_ / "outside.svg", out / "linked.svg");
+    std::ofstream(out / "kfhost-drawings.txt", std::ios::app) << "notes.txt\n../outside.svg\nlinked.svg\n";
+    std::ofstream(out / "notes.txt") << "mine";
+
+    const Result r = kfhost("details " + quoted(kSample.string()) + " -o " + quoted(out.string()) + " --trace");
+    ASSERT_EQ(r.status, 0) << r.output;
+    EXPECT_FALSE(fs::exists(out / "cap-OLD-1.svg"));
+    EXPECT_FALSE(fs::exists(out / "cap-OLD-1.trace.jsonl"));
+    EXPECT_TRUE(fs::exists(out / "cap-ZCT-1.svg"));
+    EXPECT_TRUE(fs::exists(out / "notes.svg"));       // never written by a run
+    EXPECT_TRUE(fs::exists(scratch_ / "outside.svg"));  // outside the folder
+    EXPECT_TRUE(fs::is_symlink(out / "linked.svg"));    // a link, not a drawing of ours
+    EXPECT_FALSE(fs::exists(out / "notes.txt"));       // the manifest is the record of what a run wrote
+    EXPECT_NE(r.output.find("16 details drawn, 16 files and 16 traces written"), std::string::npos) << r.output;
+}
+
 TEST_F(KfhostRun, SelfTestSaysItPassedAndLeavesItsMarker)
 {
     const fs::path out = scratch_ / "selftest";

@@ -15,6 +15,7 @@
 #include "detail/entry_points.h"
 #include "geology/read_dz.h"
 #include "detail_summary.h"
+#include "drawing_manifest.h"
 #include "drawing_names.h"
 #include "host/kf_records.h"
 #include "kfmain/project_reader.h"
@@ -99,6 +100,9 @@ public:
     }
 
     int drawn() const { return drawn_; }
+    int traces() const { return traces_; }
+    // Every file written: drawings, PNGs and traces.
+    const std::vector<fs::path>& written() const { return written_; }
 
 private:
     // The files written and the write faults before a detail.
@@ -130,6 +134,7 @@ private:
             ++drawn_;
             const std::string stem = files.back().stem().string();
             if (recorder_ != nullptr) write_detail_trace(stem);
+            for (std::size_t i = before.files; i < files.size(); ++i) written_.push_back(files[i]);
             out_ << stem;
         } else {
             out_ << "not written";
@@ -147,6 +152,8 @@ private:
             file, [&](std::FILE* out) { return std::fwrite(text.data(), 1, text.size(), out) == text.size(); });
         if (!fault.empty()) throw std::runtime_error(file.string() + ": cannot be written: " + fault);
         recorder_->clear();
+        written_.push_back(file);
+        ++traces_;
     }
 
     PlotHost& host_;
@@ -154,7 +161,9 @@ private:
     std::ostream& out_;
     std::ostream& err_;
     DrawingNames names_;
+    std::vector<fs::path> written_;
     int drawn_ = 0;
+    int traces_ = 0;
 };
 
 // Whether every detail of the project got its drawing; says on `err` what is
@@ -254,8 +263,11 @@ int run_details(const RunOptions& options, std::ostream& out, std::ostream& err)
         for (int i = 1; i <= caps; ++i) run.cap(i, caps);
 
         const std::chrono::duration<double> took = std::chrono::steady_clock::now() - start;
-        out << run.drawn() << " details drawn, " << host.canvas().files_written().size() << " files written to "
-            << options.out_dir.string() << " in " << std::fixed << std::setprecision(2) << took.count() << " s\n";
+        write_drawing_manifest(options.out_dir, run.written());
+        out << run.drawn() << " details drawn, " << host.canvas().files_written().size() << " files";
+        if (options.trace) out << " and " << run.traces() << " traces";
+        out << " written to " << options.out_dir.string() << " in " << std::fixed << std::setprecision(2)
+            << took.count() << " s\n";
         return all_drawn(project_details(), piles, caps, run, err) ? kAllDrawn : kNotAllDrawn;
     } catch (const std::exception& e) {
         err << "kfhost: " << fault_message(e) << "\n";
