@@ -193,6 +193,50 @@ TEST_F(KfhostRun, AnEarlierRunsDrawingsAreRemovedAndNothingElse)
     EXPECT_NE(r.output.find("16 details drawn, 16 files and 16 traces written"), std::string::npos) << r.output;
 }
 
+// The example of docs/project-format.md, as a new user would copy it.
+nlohmann::json docs_example()
+{
+    std::ifstream in(fs::path(NVRB_SOURCE_DIR) / "docs" / "project-format.md");
+    std::ostringstream text;
+    text << in.rdbuf();
+    const std::string doc = text.str();
+    const std::size_t start = doc.find("```json\n") + 8;
+    return nlohmann::json::parse(doc.substr(start, doc.find("```", start) - start));
+}
+
+// The docs' example draws; with a mistake of each kind the run still draws
+// and each mistake is named in a warning, a number's message names its unit.
+TEST_F(KfhostRun, TheDocsExampleDrawsAndItsMistakesAreNamed)
+{
+    const nlohmann::json example = docs_example();
+    const Result clean = details(project_folder("example", example), scratch_ / "out");
+    EXPECT_EQ(clean.status, 0) << clean.output;
+    EXPECT_NE(clean.output.find("warning: project.json: piles[0]: a loose pile stands under no cap"), std::string::npos)
+        << clean.output;
+    EXPECT_EQ(clean.output.find("cap_types["), std::string::npos) << clean.output;
+
+    nlohmann::json mistaken = example;
+    auto& cap = mistaken["cap_types"][0];
+    cap["piles"][1]["u"] = -700;                                  // over pile 0
+    cap["piles"][2]["u"] = 2000;                                  // outside the bottom step
+    cap["steps"][1]["corners"] = nlohmann::json::parse("[[-0.9,-0.9],[0.9,-0.9],[0.9,0.9],[-0.9,0.9]]");   // metres
+    const Result r = details(project_folder("mistaken", mistaken), scratch_ / "out2");
+    EXPECT_EQ(r.status, 0) << r.output;
+    for (const char* warning :
+         {"kfhost: warning: project.json: cap_types[0].piles[0] and piles[1]: the piles overlap",
+          "kfhost: warning: project.json: cap_types[0].piles[2]: the pile at (2000, 900) mm lies outside the cap's "
+          "bottom step",
+          "kfhost: warning: project.json: cap_types[0].steps[1]: 2 mm across holds piles of 600 mm (sizes are in mm)",
+          "kfhost: warning: project.json: caps[0]: the column on node 1 (500 mm) is wider than the top step"})
+        EXPECT_NE(r.output.find(warning), std::string::npos) << warning << "\n" << r.output;
+
+    mistaken = example;
+    mistaken["column_sections"][0]["b"] = 0.5;
+    const Result unit = details(project_folder("unit", mistaken), scratch_ / "out3");
+    EXPECT_EQ(unit.status, 1) << unit.output;
+    EXPECT_NE(unit.output.find("column_sections[0].b: expected a whole number of mm"), std::string::npos) << unit.output;
+}
+
 TEST_F(KfhostRun, SelfTestSaysItPassedAndLeavesItsMarker)
 {
     const fs::path out = scratch_ / "selftest";

@@ -18,6 +18,7 @@
 #include "drawing_manifest.h"
 #include "drawing_names.h"
 #include "host/kf_records.h"
+#include "kfmain/plausibility.h"
 #include "kfmain/project_reader.h"
 #include "kfmain/record_set.h"
 #include "plothost/canvas.h"
@@ -218,10 +219,12 @@ constexpr const char* kSelfTestMarker = "tmlib.lt";
 
 } // namespace
 
-void prepare(const RunOptions& options, std::vector<fs::path>& created)
+void prepare(const RunOptions& options, std::vector<fs::path>& created, std::ostream& err)
 {
     std::string message;
     if (!kfproject::load_project(options.project_dir / "project.json", message)) throw std::runtime_error(message);
+    for (const std::string& warning : kfproject::implausible_items())
+        err << "kfhost: warning: project.json: " << warning << "\n";
     prepare_work_folder(options.project_dir, options.out_dir, created);
 }
 
@@ -245,7 +248,7 @@ int run_details(const RunOptions& options, std::ostream& out, std::ostream& err)
     const auto start = std::chrono::steady_clock::now();
     std::vector<fs::path> created;
     try {
-        prepare(options, created);
+        prepare(options, created, err);
         PlotHost host(host_options(options, err));
         RecordingHost recorder(&host);
         ScopedHost installed(options.trace ? static_cast<HostOps*>(&recorder) : &host);
@@ -283,7 +286,7 @@ int run_selftest(const RunOptions& given, std::ostream& out, std::ostream& err)
     std::vector<fs::path> created;
     try {
         if (options.out_dir.empty()) options.out_dir = temporary.emplace("kfhost-selftest").path();
-        prepare(options, created);
+        prepare(options, created, err);
         if (!temporary) out << "self-test in " << options.out_dir.string() << "\n" << std::flush;
         const SelfTestResult result = run_in_child([&] {
             auto host = std::make_unique<PlotHost>(host_options(options, err));
