@@ -39,6 +39,12 @@ std::string quoted(const std::string& s)
     return q + "'";
 }
 
+// A progress line of kfhost details: "pile detail 1 of 8: pile-01  (...)".
+bool is_progress_line(const std::string& line)
+{
+    return line.starts_with("pile detail ") || line.starts_with("cap detail ");
+}
+
 class KfhostRun : public testing::Test {
 protected:
     void SetUp() override
@@ -117,7 +123,7 @@ TEST_F(KfhostRun, SampleGivesOneDrawingPerDetail)
     std::set<std::string> announced;
     std::istringstream lines(r.output);
     for (std::string line; std::getline(lines, line);)
-        if (const auto colon = line.find(" detail "); colon != std::string::npos)
+        if (is_progress_line(line))
             announced.insert(line.substr(line.find(": ") + 2, line.find("  (") - line.find(": ") - 2));
     EXPECT_EQ(files_in(out, ".svg"), announced);
     EXPECT_NE(r.output.find(std::to_string(announced.size()) + " details drawn, " +
@@ -608,7 +614,7 @@ std::map<std::string, std::string> announced_drawings(const std::string& output)
     std::map<std::string, std::string> drawings;
     std::istringstream lines(output);
     for (std::string line; std::getline(lines, line);)
-        if (const auto colon = line.find(": "); line.find(" detail ") != std::string::npos && colon != std::string::npos)
+        if (const auto colon = line.find(": "); is_progress_line(line) && colon != std::string::npos)
             drawings[line.substr(0, colon)] = line.substr(colon + 2, line.find("  (") - colon - 2);
     return drawings;
 }
