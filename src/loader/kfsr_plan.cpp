@@ -4,6 +4,8 @@
 #include "loader/kfsr_sections.h"
 #include "loader/kfsr_versions.h"
 
+#include <algorithm>
+
 namespace kfsr {
 
 namespace {
@@ -73,6 +75,8 @@ bool read_plan(Context& c)
     for (auto& line : c.model.grid_lines) {
         if (!c.file.read({std::span<int32_t>(line)})) return false;
     }
+    // The current grid-line record is left on the last grid line read.
+    if (!c.model.grid_lines.empty()) std::copy_n(c.model.grid_lines.back().data(), 3, r.jan.current);
     // Slot 7: the structural model's section pairs, its columns and its
     // section table.
     c.at_slot(7);

@@ -3,6 +3,7 @@
 #include <string_view>
 
 #include "host/ph.h"
+#include "loader/kfsr_convert.h"
 #include "loader/kfsr_sections.h"
 #include "loader/kfsr_versions.h"
 #include "model/sections/rw_tj_poly_sect.h"
@@ -71,15 +72,23 @@ Status read_model_file(int32_t unit, const Options& options, Model& model)
         show_failure(file.status());
         return file.status();
     }
-    commit_records(*staged);
-    // The polygon sections go to their store, which keeps what it read up to
-    // a failure, so they come after the records.
+    // The polygon sections' store keeps what it read up to a failure, so the
+    // block is read to a store of its own first: only a clean block goes on.
     if (model.polygon_record != 0) {
+        CTjPolySecStore trial;
         int32_t rec = model.polygon_record;
-        if (!rt::ok(RWTJPOLYSECT(kPolygonRead, unit, rec))) {
+        if (!rt::ok(RwTjPolySect(trial, kPolygonRead, unit, rec))) {
             show_failure(Status::Broken);
             return Status::Broken;
         }
+    }
+    commit_records(*staged);
+    clear_taken_parts(model, options);
+    convert_components(model, options);
+    convert_loads(model);
+    if (model.polygon_record != 0) {
+        int32_t rec = model.polygon_record;
+        RWTJPOLYSECT(kPolygonRead, unit, rec);
     }
     return Status::Read;
 }

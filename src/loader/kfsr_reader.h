@@ -30,10 +30,11 @@ Status read_project_name(File& file, const Header& header, std::array<char, kNam
 // or after the section that holds it, is read).
 Status read_sections(File& file, const Options& options, Model& model, Records& staged);
 
-// The whole file on UNIT: the header, the sections, then the records made
-// live, then the polygon sections read into their store (RWTJPOLYSECT).  A
-// failure is shown through the host's message box; one before the polygon
-// sections leaves the records as they were.
+// The whole file on UNIT: the header, the sections and the polygon section
+// block are read first; only when all of them read cleanly are the records
+// made live and the model handed to the component model, the load stores
+// and the polygon section store.  A failure is shown through the host's
+// message box and leaves the records and stores as they were.
 Status read_model_file(int32_t unit, const Options& options, Model& model);
 
 } // namespace kfsr

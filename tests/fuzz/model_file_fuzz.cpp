@@ -1,8 +1,6 @@
 // Any bytes given as a foundation model file are read, refused or found
-// broken; a file read leaves every count within its table, a file refused
-// before its polygon-section block leaves the records as they were, and a
-// polygon block that fails keeps the records read before it, within their
-// tables.
+// broken; a file read leaves every count within its table and a file refused
+// anywhere, its polygon-section block too, leaves the records as they were.
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
@@ -44,9 +42,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     kfsr::Model model;
     const kfsr::Status status = kfsr::read_model_file(kUnit, options, model);
     rt::close_unit(kUnit);
-    const bool records_kept = status == kfsr::Status::Read || model.polygon_record != 0;
-    if (!records_kept && CXY_RV_FDT.count != -1) std::abort();
-    if ((status == kfsr::Status::Read || CXY_RV_FDT.count != -1) && !counts_within_tables()) std::abort();
+    if (status != kfsr::Status::Read && CXY_RV_FDT.count != -1) std::abort();
+    if (status == kfsr::Status::Read && !counts_within_tables()) std::abort();
     CXY_RV_FDT.count = 0;
     return 0;
 }

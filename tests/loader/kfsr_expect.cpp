@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <bit>
 #include <cstring>
 #include <string>
@@ -56,7 +57,11 @@ void expect_records_hold(const KfsrSpec& m)
     EXPECT_EQ(CDJLAYOUT.ntypes, m.count(16));
     EXPECT_EQ(CDJLAYOUT.item17, m.item17);
     EXPECT_EQ(CDJLAYOUT.ntjsec, m.count(18));
-    EXPECT_EQ(CDJLAYOUT.ntj, m.count(19));
+    // The strip footings placed are counted by the component model: in the
+    // block forms one for each grid line whose pair names a section.
+    const auto pairs_placed = std::count_if(m.strip_pairs.begin(), m.strip_pairs.end(),
+                                            [](const StripPair& p) { return p.section != 0; });
+    EXPECT_EQ(CDJLAYOUT.ntj, f.strip_generation == 4 ? m.count(19) : pairs_placed);
     EXPECT_EQ(CDLQL.ground_beam_kinds, m.count(20));
     EXPECT_EQ(CIDJQL.ground_beams, m.count(21));
     EXPECT_EQ(CDLQL.ring_beam_kinds, m.count(22));

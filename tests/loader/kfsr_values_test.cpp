@@ -185,8 +185,10 @@ TEST_F(KfsrValues, PolygonSectionsReachTheirStore)
     EXPECT_EQ(read_spec(m), kfsr::Status::Read);
 }
 
-TEST_F(KfsrValues, ShortPolygonBlockFailsAfterTheRecords)
+TEST_F(KfsrValues, ShortPolygonBlockLeavesTheRecordsAsTheyWere)
 {
+    CPILE.count = 78;
+    const int32_t held = thePolySecStore.Count();
     KfsrSpec m = sample_spec(20080306);
     m.polygon_block = polygon_block(true);
     std::string bytes = write_kfsr(m);
@@ -197,8 +199,10 @@ TEST_F(KfsrValues, ShortPolygonBlockFailsAfterTheRecords)
     bytes.resize(4 * static_cast<std::size_t>(block - 1 + 7));
     EXPECT_EQ(read_bytes(bytes), kfsr::Status::Broken);
     EXPECT_EQ(messages(), 1u);
-    // The records read before the block stay.
-    EXPECT_EQ(CPILE.count, 2);
+    // Nothing of the file is taken: the records and the section store keep
+    // what they held.
+    EXPECT_EQ(CPILE.count, 78);
+    EXPECT_EQ(thePolySecStore.Count(), held);
 }
 
 } // namespace
