@@ -4,6 +4,7 @@
 //   kfhost details PROJECT_DIR -o OUTDIR [--png] [--trace] [--config DIR]
 //   kfhost selftest PROJECT_DIR [-o OUTDIR]
 //   kfhost tables PROJECT_DIR [--config DIR] [--json]
+//   kfhost model PROJECT_DIR [--json]
 #include <cstdlib>
 #include <filesystem>
 #include <iostream>
@@ -12,6 +13,7 @@
 #include <CLI/CLI.hpp>
 
 #include "host_run.h"
+#include "model_summary.h"
 #include "tables.h"
 #include "work_folder.h"
 
@@ -47,6 +49,13 @@ int main(int argc, char** argv)
         ->check(CLI::ExistingDirectory);
     list->add_flag("--json", tables.json, "print one JSON object");
 
+    kfhost::ModelOptions model;
+    CLI::App* load = app.add_subcommand("model", "load the project's kfsr.kf and print what the model holds");
+    load->add_option("PROJECT_DIR", model.project_dir, "project folder (holds project.json and kfsr.kf)")
+        ->required()
+        ->check(CLI::ExistingDirectory);
+    load->add_flag("--json", model.json, "print one JSON object");
+
     try {
         app.parse(argc, argv);
     } catch (const CLI::ParseError& e) {
@@ -57,6 +66,7 @@ int main(int argc, char** argv)
     try {
         if (*draw) return kfhost::run_details(details, std::cout, std::cerr);
         if (*list) return kfhost::run_tables(tables, std::cout, std::cerr);
+        if (*load) return kfhost::run_model(model, std::cout, std::cerr);
         return kfhost::run_selftest(selftest, std::cout, std::cerr);
     } catch (const std::exception& e) {
         std::cerr << "kfhost: " << e.what() << "\n";

@@ -1,0 +1,96 @@
+#include "sample_project_model.h"
+
+#include <bit>
+#include <cstring>
+
+namespace kfsr_test {
+
+namespace {
+
+Placement member(int32_t section, int32_t n1, int32_t n2, int32_t net, int32_t ecc) { return {section, n1, n2, net, ecc}; }
+
+// Nodes, columns, column sections and piles as project.json gives them.
+void plan(KfsrSpec& m)
+{
+    m.nodes = {{0, 0},    {8000, 0},    {16000, 0}, {0, 8000},     {8000, 8000},
+               {16000, 8000}, {24000, 0}, {24000, 8000}, {0, 16000}, {8000, 16000}};
+    m.column_pairs = {{500, 500}, {600, 400}, {500, 500}};
+    m.column_sections = {{kf::kSectionRect, 500, 500, {}}, {kf::kSectionRect, 600, 400, {}},
+                         {kf::kSectionRound, 500, 500, {}}};
+    m.columns = {{1, 1, 0, 0, 0},    {2, 1, 0, 0, 0}, {3, 2, 0, 0, 0},  {4, 3, 0, 0, 0}, {5, 1, 0, 0, 0},
+                 {6, 1, 100, -100, 30}, {7, 1, 0, 0, 0}, {8, 2, 0, 0, 90}, {9, 2, 0, 0, 0}, {10, 1, 0, 0, 0}};
+    m.column_values.assign(m.columns.size(), 0);
+    m.pile_types = {{600, 0, 0.0f, 200, {0, 0, 0, 0}}, {400, 400, 0.0f, 1, {0, 0, 0, 0}}};
+    m.pile_type_names = {"灌注桩", "预制方桩"};
+    m.piles = {{34000, 6000, 1, 0.0f, 18.0f},
+               {30000, 0, 2, 0.0f, 12.0f},
+               {31500, 0, 2, 0.0f, 12.0f},
+               {30000, 1500, 2, 0.7853982f, 12.0f}};
+}
+
+// Grid lines 1 to 9; walls on lines 1 and 4 with strip footings under them, a
+// foundation beam on line 2, a ground beam on line 7.
+void members(KfsrSpec& m)
+{
+    m.grid_lines = {{1, 2, 1}, {2, 3, 1}, {3, 7, 1}, {4, 5, 2}, {5, 6, 2}, {6, 8, 2}, {1, 4, 3}, {2, 5, 4}, {9, 10, 5}};
+    m.line_index.assign(m.grid_lines.size(), 0);
+    m.wall_thickness = {240};
+    m.walls = {member(1, 1, 2, 1, 0), member(1, 4, 5, 4, 0)};
+    StripSection s{};
+    s.bwall = 240, s.type = 1, s.b = 1200, s.h = 300, s.h1_wlh = 150, s.b1_wlb = 240, s.bottom = -1.8f, s.ec = 100;
+    s.zj_btop4 = 12, s.gj = 10, s.wlzj_hall = 8, s.wlgj_btop6 = 6, s.has_flag = true;
+    m.strip_sections = {s};
+    m.strip_footings = {member(1, 1, 2, 1, 0), member(1, 4, 5, 4, 0)};
+    m.fbeam_sections = {{{500, 1000, 300, 200, 400}, -2.0f, 0}};
+    m.fbeams = {member(1, 2, 3, 2, 0)};
+    m.ground_sections = {{{300, 600, 4, 8}, -1.2f}};
+    m.ground_beams = {member(1, 1, 4, 7, 0)};
+    // A raft under nodes 9 and 10.
+    m.raft_sections = {{400, -1.5f, 1, 0, 300}};
+    RaftSpec raft;
+    raft.section = 1;
+    raft.vertices = {{9, 0, 0}, {10, 0, 0}, {5, 0, 0}, {4, 0, 0}};
+    m.rafts = {raft};
+    m.column_cap_types = {{800, 800, 400, 1}};
+    m.column_caps = {{1, 1, 1, 2.5f}, {5, 5, 1, 2.5f}};
+}
+
+// Dead and live loads at three column nodes, one line load; the foundation
+// parameters within their ranges; the geology of project.json.
+void loads_and_project(KfsrSpec& m)
+{
+    m.coefficients = {1.2f, 1.4f, 1.4f, 1.3f, 0.7f, 0.6f, 0.5f, 0.2f, 1.0f, 1.0f, 0.85f, 0.7f, 0.0f, 1.0f, 1.0f};
+    m.node_loads = {{1, 201, {850, 12, 8, 5, 3}},
+                    {1, 202, {220, 3, 2, 1, 1}},
+                    {2, 201, {1200, 0, 15, 0, 6}},
+                    {5, 201, {1500, 20, 20, 8, 8}}};
+    m.line_loads = {{1, 101, {25, 0, 0}}};
+    m.params.assign(100, 0);
+    m.params[49] = std::bit_cast<int32_t>(1.0f);
+    m.params[53] = 1;
+    m.geology.LOADED = 1;
+    std::memset(m.geology.DZNAME, ' ', sizeof m.geology.DZNAME);
+    std::memcpy(m.geology.DZNAME, "site.dz", 7);
+    const std::size_t nodes = m.nodes.size(), lines = m.grid_lines.size();
+    m.node_kinds.assign(nodes, 0);
+    m.column_flags.assign(nodes, 0);
+    m.line_kinds.assign(lines, 0);
+    m.line_values.assign(lines, {});
+    m.line_params.assign(lines, 0.0f);
+    m.polygon_block = {0, 0};
+}
+
+} // namespace
+
+KfsrSpec sample_project_model()
+{
+    KfsrSpec m;
+    m.version = 20080306;
+    m.form = form_at(m.version, 0);
+    plan(m);
+    members(m);
+    loads_and_project(m);
+    return m;
+}
+
+} // namespace kfsr_test

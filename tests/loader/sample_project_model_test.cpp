@@ -1,0 +1,74 @@
+// The sample project's kfsr.kf is made from its description, agrees with
+// project.json where both describe the plan, and loads whole.  Set
+// NVRB_REMAKE_SAMPLE_MODEL=1 to write the file again from the description.
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <string>
+
+#include <nlohmann/json.hpp>
+
+#include "kfsr_test_support.h"
+#include "model/registry/forcallc_registry.h"
+#include "sample_project_model.h"
+
+namespace kfsr_test {
+namespace {
+
+namespace fs = std::filesystem;
+
+const fs::path kSample = fs::path(NVRB_SOURCE_DIR) / "examples" / "sample";
+
+std::string read_all(const fs::path& p)
+{
+    std::ifstream in(p, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+TEST(SampleProjectModel, FileIsMadeFromItsDescription)
+{
+    const std::string bytes = write_kfsr(sample_project_model());
+    if (const char* remake = std::getenv("NVRB_REMAKE_SAMPLE_MODEL"); remake != nullptr && std::string(remake) == "1") {
+        std::ofstream(kSample / "kfsr.kf", std::ios::binary) << bytes;
+    }
+    EXPECT_EQ(read_all(kSample / "kfsr.kf"), bytes);
+}
+
+TEST(SampleProjectModel, AgreesWithTheProjectsPlan)
+{
+    const auto project = nlohmann::json::parse(read_all(kSample / "project.json"));
+    const KfsrSpec m = sample_project_model();
+    ASSERT_EQ(m.nodes.size(), project["nodes"].size());
+    for (std::size_t k = 0; k < m.nodes.size(); ++k) {
+        EXPECT_EQ(m.nodes[k].x, project["nodes"][k]["x"].get<float>()) << k;
+        EXPECT_EQ(m.nodes[k].y, project["nodes"][k]["y"].get<float>()) << k;
+    }
+    ASSERT_EQ(m.columns.size(), project["columns"].size());
+    for (std::size_t k = 0; k < m.columns.size(); ++k) {
+        EXPECT_EQ(m.columns[k].node, project["columns"][k]["node"].get<int>()) << k;
+        EXPECT_EQ(m.columns[k].section, project["columns"][k]["section"].get<int>()) << k;
+    }
+    EXPECT_EQ(m.column_sections.size(), project["column_sections"].size());
+    EXPECT_EQ(m.piles.size(), project["piles"].size());
+    EXPECT_EQ(std::string(m.geology.DZNAME, 7), project["geology"].get<std::string>());
+}
+
+class SampleProjectLoad : public KfsrFileTest {};
+
+// 9 grid lines; 2 walls on 2 strip footings, 1 foundation beam, 1 ground beam.
+TEST_F(SampleProjectLoad, LoadsWhole)
+{
+    ASSERT_EQ(read_bytes(read_all(kSample / "kfsr.kf")), kfsr::Status::Read);
+    EXPECT_EQ(GetHzCmpntCount(1), 2);
+    EXPECT_EQ(GetHzCmpntCount(2), 2);
+    EXPECT_EQ(GetHzCmpntCount(3), 1);
+    EXPECT_EQ(GetHzCmpntCount(4), 1);
+    EXPECT_EQ(CXY_RV_FDT.count, 10);
+    EXPECT_EQ(CIRAFT.count, 1);
+}
+
+} // namespace
+} // namespace kfsr_test
