@@ -321,6 +321,40 @@ TEST_F(KfhostRun, CapNamesBecomeSafeUniqueFileNames)
     EXPECT_FALSE(fs::exists(scratch_ / "x y.svg"));
 }
 
+// kfhost model on the sample: its kfsr.kf (tests/loader/sample_project_model.cpp)
+// holds 10 nodes, 9 grid lines, 2 walls on 2 strip footings, a foundation
+// beam, a ground beam, a raft, 2 column caps of one type, 4 node loads and a
+// line load, and names site.dz, whose 4 boreholes are read after it.
+TEST_F(KfhostRun, ModelPrintsWhatTheSamplesModelFileHolds)
+{
+    const Result r = kfhost("model " + quoted(kSample.string()) + " --json", true);
+    ASSERT_EQ(r.status, 0) << r.output;
+    const auto j = nlohmann::json::parse(r.output);
+    EXPECT_EQ(j["ok"], 0);
+    EXPECT_EQ(j["records"]["nodes"], 10);
+    EXPECT_EQ(j["records"]["grid_lines"], 9);
+    EXPECT_EQ(j["records"]["strip_footings"], 2);
+    EXPECT_EQ(j["records"]["rafts"], 1);
+    EXPECT_EQ(j["components"], nlohmann::json::parse(R"({"strip_footing":2,"wall":2,"foundation_beam":1,)"
+                                                      R"("ground_beam":1,"slab_band":0,"ring_beam":0,"full_wall":0})"));
+    EXPECT_EQ(j["stores"], nlohmann::json::parse(R"({"grid_line_list":9,"column_cap_types":1,"column_caps":2,)"
+                                                  R"("node_loads":4,"line_loads":1})"));
+    EXPECT_EQ(j["geology"], nlohmann::json::parse(R"({"name":"site.dz","loaded":1,"boreholes":4})"));
+
+    const Result text = kfhost("model " + quoted(kSample.string()), true);
+    EXPECT_EQ(text.status, 0);
+    EXPECT_NE(text.output.find("model loaded: yes (OK 0)"), std::string::npos) << text.output;
+    EXPECT_NE(text.output.find("geology: site.dz, read, 4 boreholes"), std::string::npos) << text.output;
+}
+
+// A project without a model file: nothing read, and the run says so.
+TEST_F(KfhostRun, ModelOfAProjectWithoutItsFileReadsNothing)
+{
+    const Result r = kfhost("model " + quoted(project_folder("bare", sample()).string()), true);
+    EXPECT_EQ(r.status, 1);
+    EXPECT_NE(r.output.find("model loaded: no (OK 1)"), std::string::npos) << r.output;
+}
+
 struct BadRun {
     const char* what;
     std::string (*args)(const fs::path& scratch);
