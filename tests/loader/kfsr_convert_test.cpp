@@ -13,7 +13,6 @@
 #include "kfsr_test_support.h"
 #include "loads/com_coef.h"
 #include "loads/forcallc_loads.h"
-#include "model/caps/col_caps.h"
 #include "model/caps/forcallc_caps.h"
 #include "model/registry/forcallc_net.h"
 #include "model/registry/forcallc_registry.h"
@@ -67,22 +66,7 @@ Held held()
 
 class KfsrConvert : public KfsrFileTest {
 protected:
-    void SetUp() override
-    {
-        KfsrFileTest::SetUp();
-        clear_stores();
-    }
-    static void clear_stores()
-    {
-        for (int32_t kind = 1; kind <= 7; ++kind) {
-            int32_t count = 0;
-            DelHzComponentKind(kind, count);
-        }
-        DELALLNETDATA();
-        theColCaps.RemoveAll();
-        DELNODELOADDATA(0);
-        DELLINELOADDATA(0);
-    }
+    static void clear_stores() { clear_model_stores(); }
 };
 
 // The sample model (kfsr_writer.cpp) at dates of each strip-footing form.

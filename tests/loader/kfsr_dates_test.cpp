@@ -55,6 +55,7 @@ TEST_P(KfsrDates, EverySectionReachesItsRecords)
     EXPECT_EQ(messages(), 0u);
     expect_records_hold(spec);
     expect_model_holds(spec, model_);
+    expect_components_hold(spec);
 }
 
 std::string date_name(const ::testing::TestParamInfo<std::tuple<int32_t, bool, int32_t>>& info)

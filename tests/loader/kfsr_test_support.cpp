@@ -14,6 +14,7 @@ void KfsrFileTest::SetUp()
 {
     TempFolderTest::SetUp();
     clear_model_records();
+    clear_model_stores();
 }
 
 kfsr::Status KfsrFileTest::read_bytes(const std::string& bytes, const kfsr::Options& options)
