@@ -27,7 +27,7 @@ std::optional<Pt> NodeXY(int32_t node)
 
 // Arc centre node of a grid line: the arc data's value k + 1 when its value
 // k is negative, k being the line's index; 0 (straight) without arc data.
-int32_t ArcCentre(int32_t line)
+int32_t KeptArcCentre(int32_t line)
 {
     const JanArrays& jan = KeptJanArrays();
     if (jan.arcs == nullptr || jan.index == nullptr || line < 1 || line > model_limits::kLineIndex) return 0;
@@ -112,7 +112,7 @@ std::optional<CmpntGeom> CHzCmpntBase::GetGeomData(int32_t number) const
     g.width = SectionWidth(g.section);
     g.p1 = *p1;
     g.p2 = *p2;
-    const int32_t centre = ArcCentre(rec.line);
+    const int32_t centre = KeptArcCentre(rec.line);
     const std::optional<Pt> c = NodeXY(centre);
     if (centre != 0 && c) {
         g.centre = centre;

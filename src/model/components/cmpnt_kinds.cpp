@@ -9,6 +9,7 @@
 #include "model/registry/hz_cmpnt.h"
 #include "model/sections/sec_lib.h"
 #include "model/sections/tj_names.h"
+#include "model/topology/walls_on_net.h"
 #include "shared/cdrawstate.h"
 #include "shared/model_limits.h"
 
@@ -46,8 +47,10 @@ std::string Label(int sw, NameLookup lookup, int32_t section, const char* fallba
 
 float CHzCmpntTj::AxisOffset(const HzEntity& rec, int32_t section) const
 {
-    (void)section;
-    return static_cast<float>(rec.ecc);
+    const std::array<int32_t, 5> ent{section, rec.node1, rec.node2, rec.line, rec.ecc};
+    float ec = 0.0f;
+    GETTJECPARALLELWALL(ent.data(), ec, 1);
+    return ec;
 }
 
 std::string CHzCmpntTj::LabelText(int32_t section) const

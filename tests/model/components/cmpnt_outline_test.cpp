@@ -101,6 +101,24 @@ TEST_F(OutlineTest, AnEccentricWallShiftsBothSides)
     ExpectCorner(c, 4, -180, 6000);
 }
 
+TEST_F(OutlineTest, AStripFootingSitsOffItsWallByItsSectionsEccentricity)
+{
+    // Section EC 100 and no wall on the grid line: the footing's axis lies
+    // at its eccentricity (50) less EC, 50 to the right of the nodes.
+    Node(1, 0, 0);
+    Node(2, 6000, 0);
+    TjSecFields f;
+    f.type = 1;
+    f.b = 1200;
+    f.h = 300;
+    f.ec = 100;
+    ASSERT_TRUE(theHzSecLib.SetTjSecData(4, f));
+    Add(kKindTj, 1, 2, 1, 50, 4);
+    const Corners c = CornersOf(kKindTj, 1);
+    ExpectCorner(c, 1, -600, -650);
+    ExpectCorner(c, 3, -600, 550);
+}
+
 TEST_F(OutlineTest, AnLJointMitresTheCorner)
 {
     // Wall 1 east and wall 2 north from node 1, listed in that order around it.
