@@ -118,8 +118,9 @@ std::optional<CmpntGeom> CHzCmpntBase::GetGeomData(int32_t number) const
         g.centre = centre;
         g.c = *c;
         g.radius = std::hypot(g.p1.x - g.c.x, g.p1.y - g.c.y);
-        g.start = std::atan2(g.p1.y - g.c.y, g.p1.x - g.c.x);
-        g.end = std::atan2(g.p2.y - g.c.y, g.p2.x - g.c.x);
+        // Directions in [0, 2 pi), the end raised past the start.
+        g.start = plane::Rad(plane::Dir(g.c, g.p1));
+        g.end = plane::Rad(plane::Dir(g.c, g.p2));
         if (g.end <= g.start) g.end += kTwoPi;
     }
     return g;

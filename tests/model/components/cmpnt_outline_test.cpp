@@ -232,6 +232,26 @@ TEST_F(OutlineTest, AShortWallSwallowedByAThickOneCollapsesThatSide)
     ExpectCorner(c, 4, 100, 120);
 }
 
+TEST_F(OutlineTest, ACornerLooksThroughAShortMemberOnItsGridLine)
+{
+    // Wall 1 ends at node 2, where wall 2 carries its grid line on for 100
+    // to node 3; there a 600 wall (3) goes north.  Side 1's joint with wall
+    // 3's facing side (x = 5800) falls short of node 2, so side 1 ends at
+    // wall 3's face; side 2's (x = 6400) does not, so it meets wall 2.
+    Node(1, 0, 0);
+    Node(2, 6000, 0);
+    Node(3, 6100, 0);
+    Node(4, 6100, 3000);
+    Add(kKindWall, 1, 2, 1, 0, 1);
+    Add(kKindWall, 2, 3, 1, 0, 1);
+    Add(kKindWall, 3, 4, 2, 0, 3);
+    Around(theNodeMapWall, 2, {2, 1});
+    Around(theNodeMapWall, 3, {3, 2});
+    const Corners c = CornersOf(kKindWall, 1);
+    ExpectCorner(c, 4, 5800, 120);
+    ExpectCorner(c, 2, 6000, -120);
+}
+
 TEST_F(OutlineTest, AnArchedWallKeepsItsCornerAnglesAndSideRadii)
 {
     // A quarter circle of radius 6000 around node 1, from node 2 (east) to
@@ -268,6 +288,31 @@ TEST_F(OutlineTest, AnArchedFootingReachesPastItsNodesByAnAngle)
     EXPECT_NEAR(xy[2 * 2], 95.7296f, 1e-3);
     EXPECT_NEAR(xy[2 * 1 + 1], 5400.0f, 1e-2);
     EXPECT_NEAR(xy[2 * 2 + 1], 6600.0f, 1e-2);
+}
+
+TEST_F(OutlineTest, AStraightWallMeetsAnArchedOneOnItsSideCircles)
+{
+    // Wall 1 runs east from node 1 = (6000, 0); wall 2 arrives there on a
+    // quarter circle of radius 6000 around node 3, coming up from (0, -6000).
+    // Side 1 of wall 1 (y = 120) meets the arc's inner side (radius 5880) at
+    // x = sqrt(5880^2 - 120^2); side 2 (y = -120) its outer side (6120).
+    Node(1, 6000, 0);
+    Node(2, 12000, 0);
+    Node(3, 0, 0);
+    Node(4, 0, -6000);
+    ArcLine(2, 3);
+    Add(kKindWall, 1, 2, 1, 0, 1);
+    Add(kKindWall, 4, 1, 2, 0, 1);
+    Around(theNodeMapWall, 1, {1, 2});
+    const Corners straight = CornersOf(kKindWall, 1);
+    ExpectCorner(straight, 3, 5878.775f, 120);
+    ExpectCorner(straight, 1, 6118.824f, -120);
+    // The arc, from 270 degrees to 360: its corners at node 2 lie at the
+    // same points, seen from its centre.
+    const std::array<float, 26> arc = Outline(kKindWall, 2);
+    EXPECT_NEAR(arc[2 * 3], 270.0f, 1e-3);  // side 1 at node 1, square
+    EXPECT_NEAR(arc[2 * 4], 360.0f - 1.12353f, 1e-3);  // side 1 (6120) at y = -120
+    EXPECT_NEAR(arc[2 * 2], 360.0f + 1.16936f, 1e-3);  // side 2 (5880) at y = 120
 }
 
 TEST_F(OutlineTest, MissingDataGivesNoOutline)
