@@ -7,6 +7,7 @@
 
 #include "cmpnt_fixture.h"
 #include "model/components/forcallc_cmpnt.h"
+#include "model/sections/poly_sec_store.h"
 
 namespace {
 
@@ -165,6 +166,30 @@ TEST_F(BodyTest, AStripFootingSweepsItsMirroredRectangleThenItsBrickPart)
     ASSERT_EQ(sweeps.size(), 2u);
     ExpectStraightSweep(sweeps[0], {0, 600, 600, -600, -600, 600}, {0, 0, 300, 300, 0, 0}, 0, 0, 6000, 0, -1500, 1);
     EXPECT_FLOAT_EQ(sweeps[1].r(5), -1200.0f);
+}
+
+TEST_F(BodyTest, APolygonFootingSweepsEachLoopFromItsLevel)
+{
+    // A concrete loop and a rubble loop (tag 5), their points at their own
+    // levels: the reference point (0, z) at the section's bottom, -2.0 m.
+    int32_t id = 10500;
+    const std::vector<int32_t> tags{2, 5};
+    const std::vector<int32_t> counts{4, 3};
+    const std::vector<float> x{-500, 500, 500, -500, -300, 300, 0};
+    const std::vector<float> y{-2000, -2000, -1700, -1700, -1700, -1700, -1400};
+    ASSERT_TRUE(thePolySecStore.SetSection(id, 2, tags, counts, x, y, "P"));
+    Add(kKindTj, 1, 2, 1, 0, id);
+    DRWCMPNT(kKindTj, 1);
+    const auto pens = host_.of("SETPEN");
+    ASSERT_EQ(pens.size(), 2u);
+    EXPECT_EQ(pens[0].i(3), 11);
+    EXPECT_EQ(pens[1].i(3), 14);
+    const auto sweeps = host_.of("SWEEP3D");
+    ASSERT_EQ(sweeps.size(), 2u);
+    ExpectStraightSweep(sweeps[0], {0, 500, -500, -500, 500, 500}, {-2000, -2000, -2000, -1700, -1700, -2000}, 0, 0,
+                        6000, 0, -2000, 1);
+    EXPECT_EQ(sweeps[1].array(1), (Values{0, 300, -300, 0, 300}));
+    EXPECT_EQ(sweeps[1].array(2), (Values{-2000, -1700, -1700, -1400, -1700}));
 }
 
 TEST_F(BodyTest, NoBodyInThePlanState)
