@@ -1,11 +1,13 @@
 #include "model/topology/del_unreferenced.h"
 
+#include <algorithm>
 #include <cstring>
 
 #include "host/kf_records.h"
 #include "model/common/hz_entity.h"
 #include "model/registry/forcallc_registry.h"
 #include "model/registry/forcallc_sections.h"
+#include "model/sections/sec_lib.h"
 #include "model/topology/plan_records.h"
 #include "shared/model_cdjlayout.h"
 #include "shared/model_limits.h"
@@ -76,7 +78,7 @@ void LowerSectionsAbove(int32_t k)
 void StripSections()
 {
     int32_t& count = CDJLAYOUT.ntjsec;
-    if (!Within(count, model_limits::kTjNames)) return;
+    if (!Within(count, kFirstPolySectionId - 1)) return;
     for (int32_t k = 1; k <= count;) {
         if (FootingUsesSection(k)) {
             ++k;
@@ -87,7 +89,8 @@ void StripSections()
             const int32_t next = i + 1;
             SETTJSECDATAEQUAL(i, next);
         }
-        CloseUp(&CDJLAYOUT.tj_name[0], k, count);
+        // Sections beyond the name table have no names.
+        if (k <= model_limits::kTjNames) CloseUp(&CDJLAYOUT.tj_name[0], k, std::min(count, model_limits::kTjNames));
         --count;
     }
 }

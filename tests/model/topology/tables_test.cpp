@@ -143,6 +143,12 @@ TEST_F(Unreferenced, StripFootingSections)
     EXPECT_EQ(IGETTJSECEC(2), 30);
     EXPECT_EQ(Trimmed(CDJLAYOUT.tj_name[1], model_limits::kNameLen), "TJ-3");
     EXPECT_EQ(Trimmed(CDJLAYOUT.tj_name[2], model_limits::kNameLen), "");
+
+    // A section count beyond the parametric ids (1..999) moves nothing.
+    CDJLAYOUT.ntjsec = 5000;
+    DELUNREFERENCED(2);
+    EXPECT_EQ(CDJLAYOUT.ntjsec, 5000);
+    EXPECT_EQ(theHzCmpnts.GetEntity(kKindTj, 2)->section, 2);
 }
 
 // Cap types 1, 2, 3 where no placed cap uses 2: the cap on 3 takes 2, a cap
