@@ -315,6 +315,29 @@ TEST_F(OutlineTest, AStraightWallMeetsAnArchedOneOnItsSideCircles)
     EXPECT_NEAR(arc[2 * 2], 360.0f + 1.16936f, 1e-3);  // side 2 (5880) at y = 120
 }
 
+TEST_F(OutlineTest, TwoArchedWallsMeetWhereTheirSideCirclesCross)
+{
+    // Wall 1 on a quarter circle of radius 6000 around node 1 from (6000, 0)
+    // to node 3 = (0, 6000); wall 2 leaves node 3 on a quarter circle around
+    // (6000, 6000) going down.  At node 3 wall 1's outer side (6120) meets
+    // wall 2's circle of radius 6120, its inner side (5880) that of 5880,
+    // each at the crossing nearer its own square end: equal circles 8485.3
+    // apart cross at 3000 +- h (-0.7071, 0.7071), h = sqrt(r^2 - 4242.64^2).
+    Node(1, 0, 0);
+    Node(2, 6000, 0);
+    Node(3, 0, 6000);
+    Node(4, 6000, 6000);
+    ArcLine(1, 1);
+    ArcLine(2, 4);
+    Add(kKindWall, 2, 3, 1, 0, 1);
+    Add(kKindWall, 3, 2, 2, 0, 1);
+    Around(theNodeMapWall, 3, {1, 2});
+    const std::array<float, 26> xy = Outline(kKindWall, 1);
+    EXPECT_NEAR(xy[2 * 4], 91.1127f, 1e-3);  // side 1 at node 2: (-118.85, 6118.85)
+    EXPECT_NEAR(xy[2 * 2], 88.8184f, 1e-3);  // side 2 at node 2: (121.25, 5878.75)
+    EXPECT_NEAR(xy[2 * 3], 0.0f, 1e-3);      // node 1 alone: square
+}
+
 TEST_F(OutlineTest, MissingDataGivesNoOutline)
 {
     Node(1, 0, 0);
