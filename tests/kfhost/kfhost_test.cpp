@@ -3,6 +3,7 @@
 // project or a bad output folder ends with a message and a non-zero status.
 #include <sys/stat.h>
 #include <sys/wait.h>
+#include <unistd.h>
 
 #include <cstdint>
 #include <cstdlib>
@@ -47,11 +48,13 @@ protected:
     }
     void TearDown() override { fs::remove_all(scratch_); }
 
-    // STDOUT_ONLY leaves standard error out of the output.
-    Result kfhost(const std::string& args, bool stdout_only = false) const
+    // STDOUT_ONLY leaves standard error out of the output; ENVIRONMENT, as
+    // NAME=VALUE words, is set for the run.
+    Result kfhost(const std::string& args, bool stdout_only = false, const std::string& environment = "") const
     {
         const fs::path log = scratch_ / "log.txt";
-        const std::string command = quoted(NVRB_KFHOST) + " " + args + " > " + quoted(log.string()) +
+        const std::string command = environment + (environment.empty() ? "" : " ") + quoted(NVRB_KFHOST) + " " + args +
+                                    " > " + quoted(log.string()) +
                                     (stdout_only ? " 2>/dev/null" : " 2>&1");
         const int raw = std::system(command.c_str());
         Result result;
@@ -134,12 +137,67 @@ TEST_F(KfhostRun, SampleGivesOneDrawingPerDetail)
     EXPECT_EQ(announced, expected) << r.output;
 }
 
-TEST_F(KfhostRun, SelfTestEndsWithStatusZeroAndLeavesItsMarker)
+TEST_F(KfhostRun, SelfTestSaysItPassedAndLeavesItsMarker)
 {
     const fs::path out = scratch_ / "selftest";
     const Result r = kfhost("selftest " + quoted(kSample.string()) + " -o " + quoted(out.string()));
     ASSERT_EQ(r.status, 0) << r.output;
+    EXPECT_NE(r.output.find("self-test passed\n"), std::string::npos) << r.output;
     EXPECT_EQ(fs::file_size(out / "tmlib.lt"), 80u);
+}
+
+// Without an output folder the self-test runs in a temporary folder of its
+// own and removes it; TMPDIR points it into the scratch folder to see that.
+TEST_F(KfhostRun, SelfTestRemovesTheTemporaryFolderItMade)
+{
+    fs::create_directory(scratch_ / "tmp");
+    const Result r = kfhost("selftest " + quoted(kSample.string()), false, "TMPDIR=" + quoted((scratch_ / "tmp").string()));
+    ASSERT_EQ(r.status, 0) << r.output;
+    EXPECT_NE(r.output.find("self-test passed"), std::string::npos) << r.output;
+    EXPECT_TRUE(fs::is_empty(scratch_ / "tmp"));
+}
+
+// A self-test that cannot write its marker file fails, with a status to
+// match: here a folder stands where the marker file goes.
+TEST_F(KfhostRun, SelfTestThatLeavesNoMarkerFails)
+{
+    const fs::path out = scratch_ / "selftest";
+    fs::create_directories(out / "tmlib.lt");
+    const Result r = kfhost("selftest " + quoted(kSample.string()) + " -o " + quoted(out.string()));
+    EXPECT_EQ(r.status, 2) << r.output;
+    EXPECT_NE(r.output.find("self-test failed: it left no tmlib.lt"), std::string::npos) << r.output;
+}
+
+// Mistakes on the command line are runs that could not start (status 1);
+// asking for help is not a mistake.
+TEST_F(KfhostRun, CommandLineMistakesEndWithStatusOne)
+{
+    const std::string project = quoted(kSample.string());
+    for (const std::string& args : {std::string(""), std::string("details"), "details " + project,
+                                    "details " + project + " -o out --no-such-flag", std::string("draw-everything"),
+                                    "tables " + quoted((scratch_ / "missing").string())}) {
+        SCOPED_TRACE(args);
+        const Result r = kfhost(args);
+        EXPECT_EQ(r.status, 1) << r.output;
+        EXPECT_FALSE(r.output.empty());
+    }
+    EXPECT_EQ(kfhost("--help").status, 0);
+    EXPECT_EQ(kfhost("details --help").status, 0);
+}
+
+// A configuration folder without the configuration file is named in a
+// warning; the run goes on without it.
+TEST_F(KfhostRun, AConfigurationFolderWithoutItsFileSaysSo)
+{
+    fs::create_directory(scratch_ / "config");
+    const Result r = kfhost("tables " + quoted(kSample.string()) + " --config " + quoted((scratch_ / "config").string()));
+    EXPECT_EQ(r.status, 0) << r.output;
+    EXPECT_NE(r.output.find("holds no configuration file CFGPATH"), std::string::npos) << r.output;
+
+    std::ofstream(scratch_ / "config" / "CFGPATH") << "KF\n/opt/kf \n";
+    const Result with_file =
+        kfhost("tables " + quoted(kSample.string()) + " --config " + quoted((scratch_ / "config").string()));
+    EXPECT_EQ(with_file.output.find("holds no configuration file"), std::string::npos) << with_file.output;
 }
 
 TEST_F(KfhostRun, CapNamesBecomeSafeUniqueFileNames)
@@ -369,9 +427,33 @@ TEST_F(KfhostRun, TablesReadableRowByRow)
     const Result r = kfhost("tables " + quoted(kSample.string()));
     ASSERT_EQ(r.status, 0) << r.output;
     EXPECT_NE(r.output.find("pile types: 8\n"), std::string::npos) << r.output;
-    EXPECT_NE(r.output.find("pile type 2:  code=1  size=400  length=12000"), std::string::npos) << r.output;
+    // Columns named by the row's own layout: a square pile's bars and nodes; a
+    // round pile's bar group and stirrup zone in columns 9 to 12, the joint
+    // figure after them (9 + 2N, N = 2).
+    EXPECT_NE(r.output.find("pile type 2:  code=1  side=400  length=12000  main_bar=16  second_bar=0  stirrups=6.2  "
+                            "nodes=2  node1=0  node2=0"),
+              std::string::npos)
+        << r.output;
+    EXPECT_NE(r.output.find("bars1=6.22  bars1_length=6000  stirrups1=10.2  stirrups1_length=6000  joint_figure=0"),
+              std::string::npos)
+        << r.output;
+    // Two rectangular steps: sizes in 11 to 14, heights in 15 and 16, the pile
+    // count in 20, the grid lists after the grid counts, the piles, then the
+    // bar cover and the cushion.
+    EXPECT_NE(r.output.find("cap type 2:  shape=2  steps=2  height=1700  bottom_level=-2.2  socket=400  bars_x=2016.15  "
+                            "bars_y=2016.15  step1_x=3000  step2_x=1800  step1_y=3000  step2_y=1800  step1_height=700  "
+                            "step2_height=500  column_x=0  column_y=0  c19=1  piles=4  pile_type=1  grid_nx=3  grid_ny=3  "
+                            "grid_x1=600"),
+              std::string::npos)
+        << r.output;
+    EXPECT_NE(r.output.find("pile4_x=-900  pile4_y=900  bar_cover=0  cushion=100\n"), std::string::npos) << r.output;
+    // A hexagon of corners: its six corners, then its seven piles.
     EXPECT_NE(r.output.find("cap type 6:  shape=6  steps=-1"), std::string::npos) << r.output;
-    EXPECT_NE(r.output.find("  columns on the cap: 6\n"), std::string::npos) << r.output;
+    EXPECT_NE(r.output.find("step1_corner6_x=900  step1_corner6_y=-1558.85  pile1_x=1200"), std::string::npos) << r.output;
+    EXPECT_EQ(r.output.find("  c4="), std::string::npos) << r.output;
+    EXPECT_NE(r.output.find("  columns on the cap:\n    column 6: section 1, 500 x 500 mm at (36, -136)\n"),
+              std::string::npos)
+        << r.output;
     EXPECT_NE(r.output.find("soil names: none"), std::string::npos) << r.output;
 }
 

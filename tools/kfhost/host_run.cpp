@@ -6,6 +6,7 @@
 #include <cstring>
 #include <iomanip>
 #include <memory>
+#include <optional>
 #include <ostream>
 #include <stdexcept>
 #include <string>
@@ -29,6 +30,7 @@
 #include "system/system.h"
 #include "kfmain/shown_text.h"
 #include "project_details.h"
+#include "self_test_child.h"
 #include "work_folder.h"
 
 namespace kfhost {
@@ -206,6 +208,12 @@ void read_geology(const PlotHost& host)
     throw std::runtime_error(message);
 }
 
+// The module's configuration file, in the configuration folder.
+constexpr const char* kConfigFile = "CFGPATH";
+
+// The marker file the self-test writes once every detail is drawn.
+constexpr const char* kSelfTestMarker = "tmlib.lt";
+
 } // namespace
 
 void prepare(const RunOptions& options, std::vector<fs::path>& created)
@@ -222,6 +230,9 @@ PlotHostOptions host_options(const RunOptions& options, std::ostream& err)
     host.output_dir = out;
     host.work_dir = out;
     host.config_dir = options.config_dir.empty() ? out : fs::absolute(options.config_dir);
+    if (!options.config_dir.empty() && !fs::is_regular_file(host.config_dir / kConfigFile))
+        err << "kfhost: warning: the configuration folder " << options.config_dir.string() << " holds no configuration file "
+            << kConfigFile << ": the module runs without it (no soil names)\n";
     host.png = options.png;
     host.on_message = message_printer(err);
     return host;
@@ -260,18 +271,32 @@ int run_details(const RunOptions& options, std::ostream& out, std::ostream& err)
     }
 }
 
-int run_selftest(const RunOptions& options, std::ostream& out, std::ostream& err)
+int run_selftest(const RunOptions& given, std::ostream& out, std::ostream& err)
 {
+    RunOptions options = given;
+    std::optional<TemporaryFolder> temporary;
     std::vector<fs::path> created;
     try {
+        if (options.out_dir.empty()) options.out_dir = temporary.emplace("kfhost-selftest").path();
         prepare(options, created);
-        auto host = std::make_unique<PlotHost>(host_options(options, err));
-        ScopedHost installed(host.get());
-        ScopedMessageBoxes boxes(*host);
-        ScopedCurrentFolder in_work(options.out_dir);
-        read_geology(*host);
-        out << "self-test in " << options.out_dir.string() << "\n" << std::flush;
-        MYTEST();   // ends the process
+        if (!temporary) out << "self-test in " << options.out_dir.string() << "\n" << std::flush;
+        const SelfTestResult result = run_in_child([&] {
+            auto host = std::make_unique<PlotHost>(host_options(options, err));
+            ScopedHost installed(host.get());
+            ScopedMessageBoxes boxes(*host);
+            ScopedCurrentFolder in_work(options.out_dir);
+            read_geology(*host);
+            MYTEST();   // ends the process
+        });
+        std::error_code ec;
+        const bool marked = fs::is_regular_file(options.out_dir / kSelfTestMarker, ec);
+        if (result.passed() && marked) {
+            out << "self-test passed\n";
+            return kAllDrawn;
+        }
+        err << "kfhost: self-test failed: " << (result.passed() ? "it left no " + std::string(kSelfTestMarker) : result.reason())
+            << "\n";
+        return kNotAllDrawn;
     } catch (const std::exception& e) {
         err << "kfhost: " << fault_message(e) << "\n";
         remove_empty_folders(created);

@@ -95,6 +95,14 @@ fs::path temporary_folder(const std::string& prefix)
     return pattern;
 }
 
+TemporaryFolder::TemporaryFolder(const std::string& prefix) : path_(temporary_folder(prefix)) {}
+
+TemporaryFolder::~TemporaryFolder()
+{
+    std::error_code ec;
+    std::filesystem::remove_all(path_, ec);
+}
+
 ScopedCurrentFolder::ScopedCurrentFolder(const fs::path& folder) : previous_(fs::current_path())
 {
     fs::current_path(folder);

@@ -29,6 +29,20 @@ void remove_empty_folders(const std::vector<std::filesystem::path>& created);
 // throws std::runtime_error when it cannot be made.
 std::filesystem::path temporary_folder(const std::string& prefix);
 
+// A new temporary folder, removed with everything in it at the end of its scope.
+class TemporaryFolder {
+public:
+    explicit TemporaryFolder(const std::string& prefix);
+    ~TemporaryFolder();
+    TemporaryFolder(const TemporaryFolder&) = delete;
+    TemporaryFolder& operator=(const TemporaryFolder&) = delete;
+
+    const std::filesystem::path& path() const { return path_; }
+
+private:
+    std::filesystem::path path_;
+};
+
 // Makes a folder the current folder for a scope.
 class ScopedCurrentFolder {
 public:
