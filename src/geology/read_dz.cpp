@@ -16,8 +16,8 @@
 #include <string>
 #include <string_view>
 
-#include "geology/dz_tables.h"
-#include "geology/message.h"
+#include "geology/data/dz_tables.h"
+#include "geology/data/message.h"
 #include "host/ph.h"
 #include "rt/edit_descriptors.h"
 #include "rt/text_field.h"

@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "geology/placement/dzzl.h"
+#include "geology/dzzl.h"
 #include "plothost/host_cell.h"
 #include "plothost/plothost.h"
 #include "plothost/script.h"

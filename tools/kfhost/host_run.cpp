@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "detail/entry_points.h"
+#include "geology/placement/placement.h"
 #include "geology/read_dz.h"
 #include "drawing_names.h"
 #include "host/kf_records.h"
@@ -183,10 +184,14 @@ bool all_drawn(const ProjectDetails& project, int piles, int caps, const Details
     return all;
 }
 
-// Reads the project's geology file (copied into the work folder) with the
-// module's geology reader before the set-up, as the host's geology input
-// does, so that the single-pile details see the site's layers.  A file the
-// reader refuses ends the run with the reader's messages.
+// The module's configuration file, in the configuration folder.
+constexpr const char* kConfigFile = "CFGPATH";
+
+// The marker file the self-test writes once every detail is drawn.
+constexpr const char* kSelfTestMarker = "tmlib.lt";
+
+} // namespace
+
 void read_geology(const PlotHost& host)
 {
     const std::string name = kfproject::project_geology();
@@ -197,6 +202,10 @@ void read_geology(const PlotHost& host)
     if (ierr == 0) {
         CDZFILE.LOADED = 1;
         rt::set_field(CDZFILE.DZNAME, name);
+        const kfproject::GeologyPlacement p = kfproject::project_geology_placement();
+        const Placement placement{p.x0, p.y0, p.xc, p.yc, p.angle};
+        store_placement(placement);
+        place_boreholes(placement);
         return;
     }
     std::string message = "geology file " + gbk_to_utf8(name.data(), name.size()) +
@@ -207,14 +216,6 @@ void read_geology(const PlotHost& host)
     }
     throw std::runtime_error(message);
 }
-
-// The module's configuration file, in the configuration folder.
-constexpr const char* kConfigFile = "CFGPATH";
-
-// The marker file the self-test writes once every detail is drawn.
-constexpr const char* kSelfTestMarker = "tmlib.lt";
-
-} // namespace
 
 void prepare(const RunOptions& options, std::vector<fs::path>& created)
 {

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "geology/message.h"
+#include "geology/data/message.h"
 #include "geology/pile/series.h"
 #include "shared/cjsmethod.h"
 

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "geology/dz_tables.h"
+#include "geology/data/dz_tables.h"
 #include "shared/ckfdat.h"
 
 namespace {

@@ -6,7 +6,7 @@
 #include <span>
 #include <string>
 
-#include "geology/message.h"
+#include "geology/data/message.h"
 #include "shared/cjsmethod.h"
 
 namespace {

@@ -3,7 +3,7 @@
 #include <cmath>
 #include <string>
 
-#include "geology/dz_tables.h"
+#include "geology/data/dz_tables.h"
 #include "host/ph.h"
 #include "rt/edit_descriptors.h"
 

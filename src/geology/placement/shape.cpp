@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "geology/dz_tables.h"
+#include "geology/data/dz_tables.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "geology/message.h"
+#include "geology/data/message.h"
 
 #include "host/ph.h"
 

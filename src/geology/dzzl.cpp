@@ -2,7 +2,7 @@
 // number input.  Esc at any step leaves that step; Esc at the menu (or at the
 // file choice) ends the input, so it always ends once the user stops
 // answering.
-#include "geology/placement/dzzl.h"
+#include "geology/dzzl.h"
 
 #include <algorithm>
 #include <array>
