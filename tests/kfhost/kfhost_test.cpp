@@ -14,6 +14,7 @@
 #include <set>
 #include <sstream>
 #include <string>
+#include <utility>
 
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
@@ -36,6 +37,12 @@ std::string quoted(const std::string& s)
     std::string q = "'";
     for (char c : s) q += c == '\'' ? std::string("'\\''") : std::string(1, c);
     return q + "'";
+}
+
+// A progress line of kfhost details: "pile detail 1 of 8: pile-01  (...)".
+bool is_progress_line(const std::string& line)
+{
+    return line.starts_with("pile detail ") || line.starts_with("cap detail ");
 }
 
 class KfhostRun : public testing::Test {
@@ -117,8 +124,8 @@ TEST_F(KfhostRun, SampleGivesOneDrawingPerDetail)
     std::set<std::string> announced;
     std::istringstream lines(r.output);
     for (std::string line; std::getline(lines, line);)
-        if (const auto colon = line.find(" detail "); colon != std::string::npos)
-            announced.insert(line.substr(line.rfind(": ") + 2));
+        if (is_progress_line(line))
+            announced.insert(line.substr(line.find(": ") + 2, line.find("  (") - line.find(": ") - 2));
     EXPECT_EQ(files_in(out, ".svg"), announced);
     EXPECT_NE(r.output.find(std::to_string(announced.size()) + " details drawn, " +
                             std::to_string(announced.size()) + " files written"),
@@ -136,6 +143,105 @@ TEST_F(KfhostRun, SampleGivesOneDrawingPerDetail)
                                          "pile-07",   "pile-08",   "cap-ZCT-1", "cap-ZCT-2", "cap-ZCT-3", "cap-ZCT-4",
                                          "cap-ZCT-5", "cap-ZCT-6", "cap-ZCT-7", "cap-ZCT-8"};
     EXPECT_EQ(announced, expected) << r.output;
+
+    // Each line says what its sheet shows.  From project.json: the bored pile
+    // (type 1) stands alone at 18 m and under the caps of types 1 and 4 (15 m,
+    // underside -2.0), 5 and 8 (16 m, -2.0), 2 (15 m and 20 m, -2.2); the
+    // square pile (type 2) alone three times at 12 m, under type 3 (14 m,
+    // -1.8) and under types 6 and 7 (16 m, -2.4).
+    // (The pile types' Chinese names stand between the two parts: the test's
+    // literals are GBK, kfhost prints UTF-8.)
+    const std::pair<const char*, const char*> lines_of_sheets[] = {
+        {"pile detail 1 of 8: pile-01  (pile type 1 \"", "\", 18000 mm long, top at 0.000 m, 1 loose pile)"},
+        {"pile detail 2 of 8: pile-02  (pile type 2 \"", "\", 12000 mm long, top at 0.000 m, 3 loose piles)"},
+        {"pile detail 3 of 8: pile-03  (pile type 1 \"", "\", 15000 mm long, top at -2.000 m, under ZCT-1, ZCT-4)"},
+        {"pile detail 5 of 8: pile-05  (pile type 1 \"", "\", 16000 mm long, top at -2.000 m, under ZCT-5, ZCT-8)"},
+        {"pile detail 6 of 8: pile-06  (pile type 1 \"", "\", 20000 mm long, top at -2.200 m, under ZCT-2)"},
+        {"pile detail 8 of 8: pile-08  (pile type 2 \"", "\", 16000 mm long, top at -2.400 m, under ZCT-6, ZCT-7)"},
+        {"cap detail 3 of 8: cap-ZCT-3  (ZCT-3, cap type 3 \"ZCT-3", "\")"},
+    };
+    for (const auto& [start, end] : lines_of_sheets) {
+        const std::size_t at = r.output.find(start);
+        ASSERT_NE(at, std::string::npos) << start << "\n" << r.output;
+        const std::string line = r.output.substr(at, r.output.find('\n', at) - at);
+        EXPECT_TRUE(line.ends_with(end)) << line;
+    }
+}
+
+// A run into a folder that holds an earlier run's drawings removes them
+// first, and only them: the user's own files, files outside the folder and
+// links stay whatever the manifest names.
+TEST_F(KfhostRun, AnEarlierRunsDrawingsAreRemovedAndNothingElse)
+{
+    const fs::path out = scratch_ / "out";
+    nlohmann::json project = sample();
+    project["cap_types"][0]["name"] = "OLD-1";
+    ASSERT_EQ(kfhost("details " + quoted(project_folder("first", project).string()) + " -o " + quoted(out.string()) +
+                     " --trace")
+                  .status,
+              0);
+    ASSERT_TRUE(fs::exists(out / "cap-OLD-1.svg"));
+    ASSERT_TRUE(fs::exists(out / "cap-OLD-1.trace.jsonl"));
+    std::ofstream(out / "notes.svg") << "mine";
+    std::ofstream(scratch_ / "outside.svg") << "mine";
+    fs::create_symlink(scratch_ / "outside.svg", out / "linked.svg");
+    std::ofstream(out / "kfhost-drawings.txt", std::ios::app) << "notes.txt\n../outside.svg\nlinked.svg\n";
+    std::ofstream(out / "notes.txt") << "mine";
+
+    const Result r = kfhost("details " + quoted(kSample.string()) + " -o " + quoted(out.string()) + " --trace");
+    ASSERT_EQ(r.status, 0) << r.output;
+    EXPECT_FALSE(fs::exists(out / "cap-OLD-1.svg"));
+    EXPECT_FALSE(fs::exists(out / "cap-OLD-1.trace.jsonl"));
+    EXPECT_TRUE(fs::exists(out / "cap-ZCT-1.svg"));
+    EXPECT_TRUE(fs::exists(out / "notes.svg"));       // never written by a run
+    EXPECT_TRUE(fs::exists(scratch_ / "outside.svg"));  // outside the folder
+    EXPECT_TRUE(fs::is_symlink(out / "linked.svg"));    // a link, not a drawing of ours
+    EXPECT_FALSE(fs::exists(out / "notes.txt"));       // the manifest is the record of what a run wrote
+    EXPECT_NE(r.output.find("16 details drawn, 16 files and 16 traces written"), std::string::npos) << r.output;
+}
+
+// The example of docs/project-format.md, as a new user would copy it.
+nlohmann::json docs_example()
+{
+    std::ifstream in(fs::path(NVRB_SOURCE_DIR) / "docs" / "project-format.md");
+    std::ostringstream text;
+    text << in.rdbuf();
+    const std::string doc = text.str();
+    const std::size_t start = doc.find("```json\n") + 8;
+    return nlohmann::json::parse(doc.substr(start, doc.find("```", start) - start));
+}
+
+// The docs' example draws; with a mistake of each kind the run still draws
+// and each mistake is named in a warning, a number's message names its unit.
+TEST_F(KfhostRun, TheDocsExampleDrawsAndItsMistakesAreNamed)
+{
+    const nlohmann::json example = docs_example();
+    const Result clean = details(project_folder("example", example), scratch_ / "out");
+    EXPECT_EQ(clean.status, 0) << clean.output;
+    EXPECT_NE(clean.output.find("warning: project.json: piles[0]: a loose pile stands under no cap"), std::string::npos)
+        << clean.output;
+    EXPECT_EQ(clean.output.find("cap_types["), std::string::npos) << clean.output;
+
+    nlohmann::json mistaken = example;
+    auto& cap = mistaken["cap_types"][0];
+    cap["piles"][1]["u"] = -700;                                  // over pile 0
+    cap["piles"][2]["u"] = 2000;                                  // outside the bottom step
+    cap["steps"][1]["corners"] = nlohmann::json::parse("[[-0.9,-0.9],[0.9,-0.9],[0.9,0.9],[-0.9,0.9]]");   // metres
+    const Result r = details(project_folder("mistaken", mistaken), scratch_ / "out2");
+    EXPECT_EQ(r.status, 0) << r.output;
+    for (const char* warning :
+         {"kfhost: warning: project.json: cap_types[0].piles[0] and piles[1]: the piles overlap",
+          "kfhost: warning: project.json: cap_types[0].piles[2]: the pile at (2000, 900) mm lies outside the cap's "
+          "bottom step",
+          "kfhost: warning: project.json: cap_types[0].steps[1]: 2 mm across holds piles of 600 mm (sizes are in mm)",
+          "kfhost: warning: project.json: caps[0]: the column on node 1 (500 mm) is wider than the top step"})
+        EXPECT_NE(r.output.find(warning), std::string::npos) << warning << "\n" << r.output;
+
+    mistaken = example;
+    mistaken["column_sections"][0]["b"] = 0.5;
+    const Result unit = details(project_folder("unit", mistaken), scratch_ / "out3");
+    EXPECT_EQ(unit.status, 1) << unit.output;
+    EXPECT_NE(unit.output.find("column_sections[0].b: expected a whole number of mm"), std::string::npos) << unit.output;
 }
 
 TEST_F(KfhostRun, SelfTestSaysItPassedAndLeavesItsMarker)
@@ -538,14 +644,15 @@ TEST_F(KfhostRun, LinksInTheProjectFolderThatLeadNowhereAreNotCopied)
     EXPECT_FALSE(fs::exists(fs::symlink_status(out / "dangling")));
 }
 
-// The drawing a progress line names, by detail: "cap detail 3 of 8: cap-ZCT-3".
+// The drawing a progress line names, by detail: "cap detail 3 of 8: cap-ZCT-3
+// (ZCT-3, ...)".
 std::map<std::string, std::string> announced_drawings(const std::string& output)
 {
     std::map<std::string, std::string> drawings;
     std::istringstream lines(output);
     for (std::string line; std::getline(lines, line);)
-        if (const auto colon = line.find(": "); line.find(" detail ") != std::string::npos && colon != std::string::npos)
-            drawings[line.substr(0, colon)] = line.substr(colon + 2);
+        if (const auto colon = line.find(": "); is_progress_line(line) && colon != std::string::npos)
+            drawings[line.substr(0, colon)] = line.substr(colon + 2, line.find("  (") - colon - 2);
     return drawings;
 }
 

@@ -125,7 +125,7 @@ Tables set_up(const TablesOptions& options, std::ostream& err)
     run.config_dir = options.config_dir;
 
     std::vector<fs::path> created;   // inside the folder removed as a whole
-    prepare(run, created);
+    prepare(run, created, err);
     PlotHost host(host_options(run, err));
     ScopedHost installed(&host);
     ScopedCurrentFolder in_work(run.out_dir);

@@ -1,5 +1,7 @@
 #include "work_folder.h"
 
+#include "drawing_manifest.h"
+
 #include <algorithm>
 #include <cstdlib>
 #include <stdexcept>
@@ -77,6 +79,7 @@ void prepare_work_folder(const fs::path& project, const fs::path& work, std::vec
 {
     check_folders(project, work);
     create_folder(work, created);
+    remove_earlier_drawings(work);
     copy_regular_files(project, work);
 }
 

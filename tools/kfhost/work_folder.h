@@ -16,7 +16,8 @@ std::string path_fault(const std::filesystem::path& path, const std::error_code&
 // Prepares `work` for a run on `project`: refuses (std::runtime_error) a work
 // folder that is the project folder, lies inside it or holds it, compared by
 // their resolved paths, before anything is written; creates `work` where
-// needed, noting in `created` each folder it made (the deepest first); and
+// needed, noting in `created` each folder it made (the deepest first);
+// removes the drawings an earlier run wrote there (drawing_manifest.h); and
 // copies the regular files of `project` into it, replacing older copies.
 void prepare_work_folder(const std::filesystem::path& project, const std::filesystem::path& work,
                          std::vector<std::filesystem::path>& created);
