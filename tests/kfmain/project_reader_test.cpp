@@ -309,7 +309,7 @@ const BrokenCase kBroken[] = {
     {"geology shift that is no point", [](json& p) { p["geology"] = {{"file", "s.dz"}, {"shift", {{"x", 1}}}}; },
      "p.json: geology.shift.y: missing"},
     {"geology angle that is no number", [](json& p) { p["geology"] = {{"file", "s.dz"}, {"angle", "30"}}; },
-     "p.json: geology.angle: expected a number"},
+     "p.json: geology.angle: expected a number of degrees"},
     {"geology file in a folder", [](json& p) { p["geology"] = {{"file", "a/s.dz"}}; },
      "p.json: geology.file: must name a file of the project folder"},
     {"long pile kind shown as a short prefix", [](json& p) { p["pile_types"][0]["kind"] = text_of(20, "\xE6\xA1\xA9"); },
