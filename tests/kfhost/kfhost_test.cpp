@@ -600,6 +600,17 @@ TEST_F(KfhostRun, TablesShowTheGeologyWherePlaced)
     EXPECT_EQ(details(folder, scratch_ / "placed-out").status, 0);
 }
 
+// An output folder named relative to where kfhost starts (as make demo names
+// out/) gets its drawings and its manifest, though the run stands in it.
+TEST_F(KfhostRun, RelativeOutputFolderGetsItsManifest)
+{
+    const Result r = kfhost("details " + quoted(kSample.string()) + " -o out", false, "cd " + quoted(scratch_.string()) + " &&");
+    ASSERT_EQ(r.status, 0) << r.output;
+    EXPECT_TRUE(fs::is_regular_file(scratch_ / "out" / "kfhost-drawings.txt"));
+    EXPECT_TRUE(fs::is_regular_file(scratch_ / "out" / "pile-01.svg"));
+    EXPECT_FALSE(fs::exists(scratch_ / "out" / "out"));
+}
+
 // The names in a folder, sorted.
 std::set<std::string> listing(const fs::path& folder)
 {

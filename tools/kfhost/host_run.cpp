@@ -267,7 +267,7 @@ int run_details(const RunOptions& options, std::ostream& out, std::ostream& err)
         for (int i = 1; i <= caps; ++i) run.cap(i, caps);
 
         const std::chrono::duration<double> took = std::chrono::steady_clock::now() - start;
-        write_drawing_manifest(options.out_dir, run.written());
+        write_drawing_manifest(host.options().output_dir, run.written());  // absolute: the run stands in the folder
         out << run.drawn() << " details drawn, " << host.canvas().files_written().size() << " files";
         if (options.trace) out << " and " << run.traces() << " traces";
         out << " written to " << options.out_dir.string() << " in " << std::fixed << std::setprecision(2)
