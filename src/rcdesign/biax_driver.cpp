@@ -18,6 +18,7 @@ namespace {
 
 constexpr float QUARTER_TURN = 1.5708f;
 constexpr float TWO_PI = 6.2831853f;
+constexpr float STEEL_ROUNDING = 0.01f;  // mm^2
 
 // The bar areas and mode of the bar selection, kept from one run to the
 // next unless a run starts afresh.
@@ -194,7 +195,7 @@ struct Run {
     float As0 = 0.0f;
     float T = 0.0f;
 
-    void row(int32_t position, const BIAX_ROW& r);
+    void row(int32_t position, int32_t row_number, const BIAX_ROW& r);
     void rectangle(float N, const RowMoments& mo);
     void flanged(float N, const RowMoments& mo);
 };
@@ -245,7 +246,7 @@ void Run::flanged(float N, const RowMoments& mo)
     out.As = io.a1 + io.a2 + io.a3;
 }
 
-void Run::row(int32_t position, const BIAX_ROW& r)
+void Run::row(int32_t position, int32_t row_number, const BIAX_ROW& r)
 {
     out.gammaRE = gamma_of(in, r);
     const float c = std::cos(theta), s = std::sin(theta);
@@ -266,13 +267,16 @@ void Run::row(int32_t position, const BIAX_ROW& r)
     if (out.r25 > res.largest25 + 0.1f) res.largest25 = out.r25;
     if (out.r26 > res.largest26 + 0.1f) res.largest26 = out.r26;
     if (out.r27 > res.largest27 + 0.1f) res.largest27 = out.r27;
-    if (out.As > T) {
+    // The scaling to the least steel may leave it a rounding above T, which
+    // is no more steel.
+    if (out.As > T + STEEL_ROUNDING) {
         T = out.As;
         res.position = position;
         res.N = -r.N;
         res.M1 = r.M1;
         res.M2 = r.M2;
         res.kind = kind_of(r);
+        out.governing = row_number;
     }
     out.ratio = out.As / A;
 }
@@ -301,6 +305,7 @@ void BIAX_DRIVER(const BIAX_DRIVER_IN& in, BIAX_SECTION& sec, BIAX_DRIVER_OUT& o
         res.N = in.rows[0].N, res.M1 = in.rows[0].M1, res.M2 = in.rows[0].M2;
         res.kind = kind_of(in.rows[0]);
     }
+    out.governing = 0;
     if (out.start == 0) {
         out.n28 = out.n29 = 0;
         out.As = 0.0f;
@@ -336,6 +341,6 @@ void BIAX_DRIVER(const BIAX_DRIVER_IN& in, BIAX_SECTION& sec, BIAX_DRIVER_OUT& o
                order->perm.data(), flag);
     for (int32_t i = 1; i <= count; ++i) {
         const int32_t j = i <= sorted ? order->perm[i - 1] : i;
-        run.row(i, in.rows[j - 1]);
+        run.row(i, j, in.rows[j - 1]);
     }
 }

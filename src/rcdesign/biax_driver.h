@@ -64,6 +64,8 @@ struct BIAX_DRIVER_OUT {
     int32_t shape = 0;     // shape case (2 after a quarter turn)
     float reduction = 1.0f;  // strength-reduction factor of the searches
     int32_t status = 0;    // the last designer's status
+    int32_t governing = 0; // row (from 1) of the governing combination; 0
+                           //   when none needs more than the axial steel
 };
 
 // sec is rewritten for the shape cases 9 and 10 and by the flange rule.  A
