@@ -7,8 +7,8 @@
 #include <fstream>
 
 #include "loads/forcallc_loads.h"
-#include "model/forcallc_net.h"
-#include "model/stores.h"
+#include "loads/node_loads.h"
+#include "model/registry/forcallc_net.h"
 #include "plothost/gbk.h"
 #include "plothost/script.h"
 #include "rt/text_field.h"

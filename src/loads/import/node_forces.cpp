@@ -15,8 +15,7 @@
 #include "loads/kfhz_routines.h"
 #include "loads/line_loads.h"
 #include "loads/node_loads.h"
-#include "model/forcallc_net.h"
-#include "model/stores.h"
+#include "model/grid/net_list.h"
 #include "rt/units.h"
 #include "shared/model_ccolwallinepoint.h"
 #include "shared/model_cjan.h"
@@ -46,10 +45,14 @@ void Progress(int32_t k, int32_t count)
     PH_PROGRESS(percent);
 }
 
-// Grid line l of the grid-line list, through CJAN's current record.
+// Grid line l of the grid-line list (zeros outside it), copied into CJAN's
+// current record as the grid-line routines hand it over.
 const int32_t* GridLine(int32_t l)
 {
-    GETNETDATA(l, CJAN.current);
+    const NetLine g = theNetList.Get(l);
+    CJAN.current[0] = g.node_i;
+    CJAN.current[1] = g.node_j;
+    CJAN.current[2] = g.line;
     return CJAN.current;
 }
 
