@@ -89,7 +89,9 @@ struct Wfrc {
         const std::size_t group = static_cast<std::size_t>(nlc) + 1;
         const std::size_t first_column = header + 1;
         std::size_t groups = 0;
-        for (const Column& c : columns) groups += static_cast<std::size_t>(c.groups);
+        // A negative group count is written as it stands but moves nothing.
+        const auto taken = [](const Column& c) { return static_cast<std::size_t>(c.groups > 0 ? c.groups : 0); };
+        for (const Column& c : columns) groups += taken(c);
         const std::size_t first_wall = first_column + group * groups;
         rec.i(header, 3, column_count >= 0 ? column_count : static_cast<int32_t>(columns.size()));
         rec.i(header, 4, static_cast<int32_t>(first_column));
@@ -105,7 +107,7 @@ struct Wfrc {
             rec.r(at, 4, c.x), rec.r(at, 5, c.y), rec.r(at, 6, c.angle), rec.r(at, 10, c.length);
             rec.i(at, 25, c.groups);
             put_forces(rec, at + static_cast<std::size_t>(force_offset), c.f);
-            g += static_cast<std::size_t>(c.groups);
+            g += taken(c);
         }
         for (std::size_t m = 0; m < walls.size(); ++m) {
             const Wall& w = walls[m];

@@ -4,6 +4,7 @@
 //   kfhost details PROJECT_DIR -o OUTDIR [--png] [--trace] [--config DIR]
 //   kfhost selftest PROJECT_DIR [-o OUTDIR]
 //   kfhost tables PROJECT_DIR [--config DIR] [--json]
+//   kfhost loads PROJECT_DIR [--source NAME] [--json]
 #include <cstdlib>
 #include <filesystem>
 #include <iostream>
@@ -12,6 +13,7 @@
 #include <CLI/CLI.hpp>
 
 #include "host_run.h"
+#include "loads.h"
 #include "tables.h"
 #include "work_folder.h"
 
@@ -47,10 +49,17 @@ int main(int argc, char** argv)
         ->check(CLI::ExistingDirectory);
     list->add_flag("--json", tables.json, "print one JSON object");
 
+    kfhost::LoadsOptions loads;
+    CLI::App* import = app.add_subcommand("loads", "import the loads of the project's model file for one load source");
+    import->add_option("PROJECT_DIR", loads.project_dir, "project folder (holds kfsr.kf)")->required()->check(CLI::ExistingDirectory);
+    import->add_option("--source", loads.source, "direct, hov, dunra, lobis, masonry, rv or yk (default: the first offered)");
+    import->add_flag("--json", loads.json, "print one JSON object");
+
     CLI11_PARSE(app, argc, argv);
     try {
         if (*draw) return kfhost::run_details(details, std::cout, std::cerr);
         if (*list) return kfhost::run_tables(tables, std::cout, std::cerr);
+        if (*import) return kfhost::run_loads(loads, std::cout, std::cerr);
         if (selftest.out_dir.empty()) selftest.out_dir = kfhost::temporary_folder("kfhost-selftest");
         return kfhost::run_selftest(selftest, std::cout, std::cerr);
     } catch (const std::exception& e) {

@@ -113,7 +113,9 @@ Outcome ChooseOnMenu(int32_t& choice, int32_t& IRET)
         int32_t ask_key = 0;
         PH_ASKYN(question.data(), static_cast<int>(question.size()), answer.data(), static_cast<int>(answer.size()), n,
                  ask_key);
-        if (answer[0] == 'Y' || answer[0] == 'y') {
+        // Esc leaves as well (the question offers it), so that the menu can
+        // always be left.
+        if (answer[0] == 'Y' || answer[0] == 'y' || ask_key == kEscKey) {
             IRET = 0;
             return Outcome::Left;
         }
