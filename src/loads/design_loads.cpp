@@ -59,14 +59,15 @@ Vec CaseLoad(const CaseLoads<Vec>& c, int32_t lcase, int32_t source)
     return lcase >= 1 && lcase <= kMaxLoadCase ? c.cases[static_cast<std::size_t>(lcase)] : Vec{};
 }
 
-// The case loads last found, with what they were found for.
+// The vector each load name stands for (by its case, 0 for a name outside
+// the list), last found, with what it was found for.
 template <class Vec>
 struct KeptCaseLoads {
     uint64_t generation = 0;  // no list has generation 0
     int32_t number = 0;
     int32_t source = 0;
     float live_factor = 0.0f;
-    CaseLoads<Vec> loads;
+    std::array<Vec, kMaxLoadCase + 1> named{};
 };
 
 template <class Element>
@@ -77,13 +78,15 @@ const auto& CaseLoadsOf(const LoadList<Element>& list, int32_t number, int32_t s
     const float live_factor = theComCoef.Real(CComCoef::kLiveFactor);
     if (kept.generation != list.Generation() || kept.number != number || kept.source != source ||
         std::bit_cast<uint32_t>(kept.live_factor) != std::bit_cast<uint32_t>(live_factor)) {
-        kept.loads = GetCaseLoads(list, number, source, live_factor);
+        const CaseLoads<Vec> c = GetCaseLoads(list, number, source, live_factor);
+        for (int32_t lcase = 0; lcase <= kMaxLoadCase; ++lcase)
+            kept.named[static_cast<std::size_t>(lcase)] = CaseLoad(c, lcase, source);
         kept.generation = list.Generation();
         kept.number = number;
         kept.source = source;
         kept.live_factor = live_factor;
     }
-    return kept.loads;
+    return kept.named;
 }
 
 template <class Element>
@@ -92,8 +95,9 @@ auto Evaluate(const ParsedFormula* f, const LoadList<Element>& list, int32_t num
     using Vec = typename LoadList<Element>::Values;
     Vec result;
     if (f == nullptr || f->source == 0) return result;
-    const CaseLoads<Vec>& c = CaseLoadsOf(list, number, f->source);
-    for (const FormulaTerm& t : f->terms) result.Add(Vec::Scaled(t.factor, CaseLoad(c, t.lcase, f->source)));
+    const auto& named = CaseLoadsOf(list, number, f->source);
+    for (const FormulaTerm& t : f->terms)
+        if (t.lcase >= 0 && t.lcase <= kMaxLoadCase) result.Add(Vec::Scaled(t.factor, named[static_cast<std::size_t>(t.lcase)]));
     return result;
 }
 
