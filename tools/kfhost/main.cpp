@@ -5,6 +5,7 @@
 //   kfhost selftest PROJECT_DIR [-o OUTDIR]
 //   kfhost tables PROJECT_DIR [--config DIR] [--json]
 //   kfhost loads PROJECT_DIR [--source NAME] [--json]
+//   kfhost design SECTION.json [--json]
 #include <cstdlib>
 #include <filesystem>
 #include <iostream>
@@ -12,6 +13,7 @@
 
 #include <CLI/CLI.hpp>
 
+#include "design.h"
 #include "host_run.h"
 #include "loads.h"
 #include "tables.h"
@@ -55,6 +57,11 @@ int main(int argc, char** argv)
     import->add_option("--source", loads.source, "direct, hov, dunra, lobis, masonry, rv or yk (default: the first offered)");
     import->add_flag("--json", loads.json, "print one JSON object");
 
+    kfhost::DesignOptions design;
+    CLI::App* section = app.add_subcommand("design", "design one column section for the combinations of its file");
+    section->add_option("SECTION", design.file, "section file (JSON, see docs/design-format.md)")->required();
+    section->add_flag("--json", design.json, "print one JSON object");
+
     try {
         app.parse(argc, argv);
     } catch (const CLI::ParseError& e) {
@@ -66,6 +73,7 @@ int main(int argc, char** argv)
         if (*draw) return kfhost::run_details(details, std::cout, std::cerr);
         if (*list) return kfhost::run_tables(tables, std::cout, std::cerr);
         if (*import) return kfhost::run_loads(loads, std::cout, std::cerr);
+        if (*section) return kfhost::run_design(design, std::cout, std::cerr);
         return kfhost::run_selftest(selftest, std::cout, std::cerr);
     } catch (const std::exception& e) {
         std::cerr << "kfhost: " << e.what() << "\n";
