@@ -4,6 +4,7 @@
 #include "kfmain/project_reader.h"
 
 #include <sys/stat.h>
+#include <time.h>
 
 #include <cstring>
 #include <filesystem>
@@ -377,6 +378,32 @@ TEST(ProjectReader, LibraryFaultsNameTheFieldAndLeaveTheRecordsEmpty)
         EXPECT_EQ(message, c.message);
         EXPECT_TRUE(records_empty());
     }
+}
+
+double seconds_now()
+{
+    timespec t{};
+    clock_gettime(CLOCK_MONOTONIC, &t);
+    return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_nsec) * 1e-9;
+}
+
+// Nesting a project never needs is refused where it begins to run too deep,
+// at once: 100 000 nested lists (200 KB) are refused in well under a second.
+TEST(ProjectReader, DeepNestingIsRefusedAtOnce)
+{
+    const std::string deep = "{\"paper\": " + text_of(100000, "[") + text_of(100000, "]") + "}";
+    load_sample();
+    std::string message;
+    const double start = seconds_now();
+    EXPECT_FALSE(kfproject::load_project_text(deep, "p.json", message));
+    EXPECT_LT(seconds_now() - start, 0.2);
+    EXPECT_EQ(message, "p.json: paper[0][0][0][0][0][0][0][0][0]: lists and objects nested deeper than 10 levels");
+    EXPECT_TRUE(records_empty());
+
+    // Ten levels are allowed: a field's fault is reported, not the nesting.
+    const std::string ten = "{\"paper\": " + text_of(9, "[") + text_of(9, "]") + "}";
+    EXPECT_FALSE(kfproject::load_project_text(ten, "p.json", message));
+    EXPECT_EQ(message, "p.json: paper: expected an object");
 }
 
 TEST(ProjectReader, SyntaxErrorMessageIsShortAndEscaped)
