@@ -200,6 +200,21 @@ std::string text_of(std::size_t n, const char* piece)
     return s;
 }
 
+// Cap type 0 as a triangle of side 1200 on three piles.
+void make_triangle(json& p, const char* x, const char* y)
+{
+    json& cap = p["cap_types"][0];
+    cap["shape"] = 3;
+    cap["steps"][0]["corners"] = json::parse("[[-600, -346.41], [600, -346.41], [0, 692.82]]");
+    cap["piles"] = json::parse(R"([{"type": 1, "u": -300, "v": -173.2}, {"type": 1, "u": 300, "v": -173.2},
+                                  {"type": 1, "u": 0, "v": 346.4}])");
+    cap["bars"] = {{"x", x}, {"y", y}};
+}
+
+const std::string kSpacedForm =
+    "it takes the spacing form: a grade letter A to D, the diameter (1 to 99 mm), \"@\" or \"-\" and the "
+    "spacing (10 to 990 mm in steps of 10), as B12@150";
+
 const BrokenCase kBroken[] = {
     {"missing field", [](json& p) { p["caps"][0].erase("node"); }, "p.json: caps[0].node: missing"},
     {"node that does not exist", [](json& p) { p["caps"][0]["node"] = 57; },
@@ -262,6 +277,29 @@ const BrokenCase kBroken[] = {
      "p.json: cap_types[0].bars.x: \"%%\" must be followed by a grade glyph code 130 to 133"},
     {"grade mark cut short", [](json& p) { p["cap_types"][0]["bars"]["y"] = "4%%13"; },
      "p.json: cap_types[0].bars.y: \"%%\" must be followed by a grade glyph code 130 to 133"},
+    {"count form on a rectangular cap", [](json& p) { p["cap_types"][0]["bars"]["x"] = "8C16"; },
+     "p.json: cap_types[0].bars.x: \"8C16\" is not a bar text this cap's details can draw: " + kSpacedForm},
+    {"documented count form on a rectangular cap", [](json& p) { p["cap_types"][0]["bars"]["y"] = "4%%13120"; },
+     "p.json: cap_types[0].bars.y: \"4%%13120\" is not a bar text this cap's details can draw: " + kSpacedForm},
+    {"spacing the labels cannot write", [](json& p) { p["cap_types"][0]["bars"]["y"] = "B12@125"; },
+     "p.json: cap_types[0].bars.y: \"B12@125\" is not a bar text this cap's details can draw: " + kSpacedForm},
+    {"grade glyph leading a spacing form", [](json& p) { p["cap_types"][0]["bars"]["x"] = "%%13112@150"; },
+     "p.json: cap_types[0].bars.x: \"%%13112@150\" is not a bar text this cap's details can draw: " +
+         kSpacedForm},
+    {"plain number on a rectangular cap", [](json& p) { p["cap_types"][0]["bars"]["x"] = "1000"; },
+     "p.json: cap_types[0].bars.x: \"1000\" is not a bar text this cap's details can draw: " + kSpacedForm},
+    {"grade C in a triangle's count", [](json& p) { make_triangle(p, "6C20", "1000"); },
+     "p.json: cap_types[0].bars.x: \"6C20\" is not a bar text this cap's details can draw: it takes for a "
+     "triangular cap the bars of each band: their count (2 to 99), the grade A or B (or %%130, %%131) and the "
+     "diameter (1 to 49 mm), as 6B18"},
+    {"spacing form on a triangle", [](json& p) { make_triangle(p, "C20@200", "1000"); },
+     "p.json: cap_types[0].bars.x: \"C20@200\" is not a bar text this cap's details can draw: it takes for a "
+     "triangular cap the bars of each band: their count (2 to 99), the grade A or B (or %%130, %%131) and the "
+     "diameter (1 to 49 mm), as 6B18"},
+    {"triangle's span of uneven spacings", [](json& p) { make_triangle(p, "4B20", "1000"); },
+     "p.json: cap_types[0].bars.y: \"1000\" is not a bar text this cap's details can draw: it takes for a "
+     "triangular cap the span of a band from its first bar to its last, in mm: the count less one times a "
+     "spacing of 10 to 990 in steps of 10, as 750 for 6 bars at 150"},
     {"bar text too long", [](json& p) { p["cap_types"][0]["bars"]["x"] = "B12@150B12@150B12"; },
      "p.json: cap_types[0].bars.x: text of 17 bytes does not fit its field of 16"},
     {"fraction where a whole number belongs", [](json& p) { p["caps"][0]["node"] = 1.5; },
@@ -328,6 +366,30 @@ TEST(ProjectReader, ValidSmallProjectReads)
     // Optional parts absent: their records stay empty.
     EXPECT_EQ(CDLQL.ground_beam_kinds, 0);
     EXPECT_EQ(CFULLWALL.placed, 0);
+}
+
+// Every form a cap kind draws reads: the spacing forms, and a triangle's
+// count form with a letter or a glyph for its grade and its span.
+TEST(ProjectReader, BarFormsOfEachCapKindRead)
+{
+    const struct {
+        const char* x;
+        const char* y;
+        bool triangle;
+    } cases[] = {
+        {"B12@150", "A8-200", false}, {"D25@100", "C6@990", false},   {"A8@90", "B99-10", false},
+        {"6B18", "750", true},        {"6%%13118", "1000", true},      {"2A12", "990", true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.x) + " " + c.y);
+        json project = valid_project();
+        if (c.triangle)
+            make_triangle(project, c.x, c.y);
+        else
+            project["cap_types"][0]["bars"] = {{"x", c.x}, {"y", c.y}};
+        std::string message;
+        EXPECT_TRUE(kfproject::load_project_text(project.dump(), "p.json", message)) << message;
+    }
 }
 
 TEST(ProjectReader, PlacedCapLinksMayChain)
@@ -475,7 +537,7 @@ TEST(ProjectReader, DocumentedExampleReads)
     std::string message;
     EXPECT_TRUE(kfproject::load_project_text(text.substr(begin + 8, end - begin - 8), "example", message)) << message;
     EXPECT_EQ(CDAIS.type(1)->pile_count, 4);
-    EXPECT_EQ(field(CDAIS.bars(1)->along_y), padded("4\x83" "20", 16));
+    EXPECT_EQ(field(CDAIS.bars(1)->along_y), padded("C20@200", 16));
 }
 
 } // namespace
