@@ -504,6 +504,33 @@ TEST_F(KfhostRun, ResultsListingSomeCapTypesDrawThemAll)
     EXPECT_EQ(drawings.at("cap detail 2 of 2"), "cap-ZCT-2");
 }
 
+// The format description's example draws, its cap's bar labels as the
+// example writes them: B16@150 along x and C20@200 along y, each grade shown
+// as its glyph (%%131 grade B, %%132 grade C in the trace).
+TEST_F(KfhostRun, DocumentedExampleDrawsItsBarsAsWritten)
+{
+    std::ifstream in(fs::path(NVRB_SOURCE_DIR) / "docs" / "project-format.md");
+    std::ostringstream doc;
+    doc << in.rdbuf();
+    const std::string text = doc.str();
+    const std::size_t begin = text.find("```json\n") + 8;
+    const nlohmann::json example = nlohmann::json::parse(text.substr(begin, text.find("```", begin) - begin));
+    const fs::path out = scratch_ / "out";
+    const Result r = kfhost("details " + quoted(project_folder("example", example).string()) + " -o " +
+                            quoted(out.string()) + " --trace");
+    ASSERT_EQ(r.status, 0) << r.output;
+    std::multiset<std::string> labels;
+    std::ifstream trace(out / "cap-ZCT-1.trace.jsonl");
+    for (std::string line; std::getline(trace, line);) {
+        const nlohmann::json op = nlohmann::json::parse(line);
+        if (op["op"] == "TEXT" && op["args"][1].get<std::string>().find('@') != std::string::npos)
+            labels.insert(op["args"][1].get<std::string>());
+    }
+    EXPECT_EQ(labels.count("%%13116@150"), 2u) << r.output;   // in the section and in plan
+    EXPECT_EQ(labels.count("%%13220@200"), 2u);
+    EXPECT_EQ(labels.size(), 4u);
+}
+
 TEST_F(KfhostRun, MoreTypesThanTheModuleTakesEndWithItsOwnStatus)
 {
     nlohmann::json project = sample();
