@@ -211,6 +211,19 @@ void make_triangle(json& p, const char* x, const char* y)
     cap["bars"] = {{"x", x}, {"y", y}};
 }
 
+// Cap type 0 as a regular hexagon of side 600 on three piles that form no
+// equilateral triangle.
+void make_hexagon(json& p, const char* x, const char* y)
+{
+    json& cap = p["cap_types"][0];
+    cap["shape"] = 6;
+    cap["steps"][0]["corners"] =
+        json::parse("[[600, 0], [300, 519.62], [-300, 519.62], [-600, 0], [-300, -519.62], [300, -519.62]]");
+    cap["piles"] = json::parse(R"([{"type": 1, "u": -300, "v": 0}, {"type": 1, "u": 300, "v": 0},
+                                  {"type": 1, "u": 0, "v": 400}])");
+    cap["bars"] = {{"x", x}, {"y", y}};
+}
+
 const std::string kSpacedForm =
     "it takes the spacing form: a grade letter A to D, the diameter (1 to 99 mm), \"@\" or \"-\" and the "
     "spacing (10 to 990 mm in steps of 10), as B12@150";
@@ -300,6 +313,10 @@ const BrokenCase kBroken[] = {
      "p.json: cap_types[0].bars.y: \"1000\" is not a bar text this cap's details can draw: it takes for a "
      "triangular cap the span of a band from its first bar to its last, in mm: the count less one times a "
      "spacing of 10 to 990 in steps of 10, as 750 for 6 bars at 150"},
+    {"spacing form for a hexagon's bands", [](json& p) { make_hexagon(p, "B16@150", "B16@150"); },
+     "p.json: cap_types[0].bars.y: \"B16@150\" is not a bar text this cap's details can draw: it takes for a "
+     "hexagonal cap on three piles the bars of each band and the first bar's distance from its side in "
+     "thousandths (1 to 99 bars, 1 to 999 mm), as 4.075 for 4 bars, the first 75 from the side"},
     {"bar text too long", [](json& p) { p["cap_types"][0]["bars"]["x"] = "B12@150B12@150B12"; },
      "p.json: cap_types[0].bars.x: text of 17 bytes does not fit its field of 16"},
     {"fraction where a whole number belongs", [](json& p) { p["caps"][0]["node"] = 1.5; },
@@ -377,23 +394,27 @@ TEST(ProjectReader, ValidSmallProjectReads)
     EXPECT_EQ(CFULLWALL.placed, 0);
 }
 
-// Every form a cap kind draws reads: the spacing forms, and a triangle's
-// count form with a letter or a glyph for its grade and its span.
+// Every form a cap kind draws reads: the spacing forms, a triangle's count
+// form with a letter or a glyph for its grade and its span, a hexagon's band.
 TEST(ProjectReader, BarFormsOfEachCapKindRead)
 {
+    enum Kind { Spaced, Triangle, Hexagon };
     const struct {
         const char* x;
         const char* y;
-        bool triangle;
+        Kind kind;
     } cases[] = {
-        {"B12@150", "A8-200", false}, {"D25@100", "C6@990", false},   {"A8@90", "B99-10", false},
-        {"6B18", "750", true},        {"6%%13118", "1000", true},      {"2A12", "990", true},
+        {"B12@150", "A8-200", Spaced}, {"D25@100", "C6@990", Spaced},  {"A8@90", "B99-10", Spaced},
+        {"6B18", "750", Triangle},     {"6%%13118", "1000", Triangle}, {"2A12", "990", Triangle},
+        {"B16@150", "4.075", Hexagon}, {"A12-200", "2.1", Hexagon},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(std::string(c.x) + " " + c.y);
         json project = valid_project();
-        if (c.triangle)
+        if (c.kind == Triangle)
             make_triangle(project, c.x, c.y);
+        else if (c.kind == Hexagon)
+            make_hexagon(project, c.x, c.y);
         else
             project["cap_types"][0]["bars"] = {{"x", c.x}, {"y", c.y}};
         std::string message;
