@@ -30,6 +30,14 @@ inline constexpr int kNotAllDrawn = 2;   // the run ended, but some detail has n
 // made; throws with the message.
 void prepare(const RunOptions& options, std::vector<std::filesystem::path>& created, std::ostream& err);
 
+// Reads the project's geology file (copied into the work folder) with the
+// module's geology reader before the set-up, as the host's geology input
+// does, so that the single-pile details see the site's layers, and places its
+// borehole mesh on the plan as the project says (the placement kept in
+// CDZFILE, the placed positions in CDZDATA).  A file the reader refuses ends
+// the run with the reader's messages.
+void read_geology(const PlotHost& host);
+
 // The stand-in host's options for a run: output, work and configuration
 // folders, and every message the module shows printed on `err`.
 PlotHostOptions host_options(const RunOptions& options, std::ostream& err);
