@@ -82,7 +82,7 @@ public:
 
     void cap(int number, int count)
     {
-        const Mark before = begin(names_.unique(cap_drawing_name(cap_type_name(number), number)));
+        const Mark before = begin(names_.unique(cap_drawing_name(cap_type_name(cap_type_of_row(number)), number)));
         host_.canvas().start("CAP.T", std::nullopt);
         DRAWCTXT(number);
         finish("cap", number, count, before, cap_sheet_summary(number));
