@@ -15,6 +15,7 @@
 #include <sstream>
 #include <string>
 #include <utility>
+#include <vector>
 
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
@@ -81,7 +82,8 @@ protected:
         fs::create_directories(folder);
         std::ofstream(folder / "project.json") << project.dump(2);
         if (project.contains("geology")) {
-            const fs::path geology = project["geology"].get<std::string>();
+            const nlohmann::json& named = project["geology"];
+            const fs::path geology = (named.is_object() ? named["file"] : named).get<std::string>();
             if (geology == geology.filename() && fs::is_regular_file(kSample / geology))
                 fs::copy_file(kSample / geology, folder / geology);
         }
@@ -322,9 +324,10 @@ TEST_F(KfhostRun, CapNamesBecomeSafeUniqueFileNames)
 }
 
 // kfhost model on the sample: its kfsr.kf (tests/loader/sample_project_model.cpp)
-// holds 10 nodes, 9 grid lines, 2 walls on 2 strip footings, a foundation
-// beam, a ground beam, a raft, 2 column caps of one type, 4 node loads and a
-// line load, and names site.dz, whose 4 boreholes are read after it.
+// holds 10 nodes, 10 grid lines, 2 walls on 2 strip footings, a foundation
+// beam, a ground beam, a raft, 2 column caps of one type, 31 node loads (five
+// at each of nodes 1 to 6, one more at node 1) and 2 line loads, and names
+// site.dz, whose 4 boreholes are read after it.
 TEST_F(KfhostRun, ModelPrintsWhatTheSamplesModelFileHolds)
 {
     const Result r = kfhost("model " + quoted(kSample.string()) + " --json", true);
@@ -332,13 +335,13 @@ TEST_F(KfhostRun, ModelPrintsWhatTheSamplesModelFileHolds)
     const auto j = nlohmann::json::parse(r.output);
     EXPECT_EQ(j["ok"], 0);
     EXPECT_EQ(j["records"]["nodes"], 10);
-    EXPECT_EQ(j["records"]["grid_lines"], 9);
+    EXPECT_EQ(j["records"]["grid_lines"], 10);
     EXPECT_EQ(j["records"]["strip_footings"], 2);
     EXPECT_EQ(j["records"]["rafts"], 1);
     EXPECT_EQ(j["components"], nlohmann::json::parse(R"({"strip_footing":2,"wall":2,"foundation_beam":1,)"
                                                       R"("ground_beam":1,"slab_band":0,"ring_beam":0,"full_wall":0})"));
-    EXPECT_EQ(j["stores"], nlohmann::json::parse(R"({"grid_line_list":9,"column_cap_types":1,"column_caps":2,)"
-                                                  R"("node_loads":4,"line_loads":1})"));
+    EXPECT_EQ(j["stores"], nlohmann::json::parse(R"({"grid_line_list":10,"column_cap_types":1,"column_caps":2,)"
+                                                  R"("node_loads":31,"line_loads":2})"));
     EXPECT_EQ(j["geology"], nlohmann::json::parse(R"({"name":"site.dz","loaded":1,"boreholes":4})"));
 
     const Result text = kfhost("model " + quoted(kSample.string()), true);
@@ -532,20 +535,27 @@ TEST_F(KfhostRun, TablesOfTheSampleAsJson)
     EXPECT_EQ(before, after);
 }
 
+// Calculation results in `folder` listing the host cap types `rows` (bar
+// cover 42, no further values), under the two file names given.
+void write_results(const fs::path& folder, const std::vector<int32_t>& rows, const std::string& js1_name,
+                   const std::string& gbjg_name)
+{
+    std::string js1((2 * rows.size() + 1) * 20, '\0');
+    const int32_t count = static_cast<int32_t>(rows.size());
+    const float cover = 42.0f;
+    std::memcpy(&js1[0], &count, 4);
+    std::memcpy(&js1[4], &cover, 4);
+    for (std::size_t i = 0; i < rows.size(); ++i) std::memcpy(&js1[(2 * i + 1) * 20], &rows[i], 4);
+    std::ofstream(folder / js1_name, std::ios::binary) << js1;
+    std::ofstream(folder / gbjg_name) << "";
+}
+
 // The configuration folder gives the soil names; JS1.NV and GBJG.txt in the
 // project (in any case of their names) give the calculation results.
 TEST_F(KfhostRun, TablesWithConfigurationAndResults)
 {
     const fs::path project = project_folder("results", sample());
-    std::string js1(5 * 20, '\0');
-    const int32_t count = 2, first = 3, second = 1;
-    const float cover = 42.0f;
-    std::memcpy(&js1[0], &count, 4);
-    std::memcpy(&js1[4], &cover, 4);
-    std::memcpy(&js1[20], &first, 4);
-    std::memcpy(&js1[60], &second, 4);
-    std::ofstream(project / "Js1.Nv", std::ios::binary) << js1;
-    std::ofstream(project / "gbjg.TXT") << "";
+    write_results(project, {3, 1}, "Js1.Nv", "gbjg.TXT");
     const fs::path config = scratch_ / "config";
     fs::create_directories(config);
     std::ofstream(config / "CFGPATH") << "KF\n/opt/kf \n";
@@ -595,6 +605,53 @@ TEST_F(KfhostRun, TablesReadableRowByRow)
               std::string::npos)
         << r.output;
     EXPECT_NE(r.output.find("soil names: none"), std::string::npos) << r.output;
+}
+
+// The sample's geology placed on the plan: shifted by (5000, 3000) and turned
+// by 90 degrees about (5000, 3000), a borehole read at (x, y) lies at (5000 -
+// y, 3000 + x); without a placement where it was read.
+TEST_F(KfhostRun, TablesShowTheGeologyWherePlaced)
+{
+    nlohmann::json project = sample();
+    project["geology"] = {{"file", "site.dz"}, {"shift", {{"x", -5000}, {"y", -3000}}},
+                          {"centre", {{"x", 5000}, {"y", 3000}}}, {"angle", 90}};
+    const fs::path folder = project_folder("placed", project);
+    const Result r = kfhost("tables " + quoted(folder.string()) + " --json", true);
+    ASSERT_EQ(r.status, 0) << r.output;
+    const nlohmann::json g = nlohmann::json::parse(r.output)["geology"];
+    EXPECT_EQ(g["file"], "site.dz");
+    EXPECT_EQ(g["shift"], nlohmann::json::parse(R"({"x": -5000, "y": -3000})"));
+    EXPECT_EQ(g["angle"], 90.0);
+    EXPECT_EQ(g["layers"], 4);
+    ASSERT_EQ(g["boreholes"].size(), 4u);
+    // Borehole 1 read at (-3000, -3000), borehole 3 at (37000, 19000).
+    EXPECT_NEAR(g["boreholes"][0]["x"].get<double>(), 8000.0, 0.01);
+    EXPECT_NEAR(g["boreholes"][0]["y"].get<double>(), 0.0, 0.01);
+    EXPECT_NEAR(g["boreholes"][2]["x"].get<double>(), -14000.0, 0.01);
+    EXPECT_NEAR(g["boreholes"][2]["y"].get<double>(), 40000.0, 0.01);
+    // Levels from the reference level 5.00: top 4.50 and the four bottoms.
+    EXPECT_EQ(g["boreholes"][0]["levels"], nlohmann::json::parse("[-0.5, -2, -7.5, -14, -30]"));
+
+    const Result plain = kfhost("tables " + quoted(kSample.string()));
+    ASSERT_EQ(plain.status, 0) << plain.output;
+    EXPECT_NE(plain.output.find("geology: site.dz, 4 boreholes, 2 elements, 4 layers; shifted by (0, 0) mm, turned 0 "
+                                "degrees about (0, 0)\n  borehole 1 at (-3000, -3000), levels -0.5 -2 -7.5 -14 -30\n"),
+              std::string::npos)
+        << plain.output;
+    // The details run with the placement too; their sheets take the levels
+    // of the first borehole, wherever it lies.
+    EXPECT_EQ(details(folder, scratch_ / "placed-out").status, 0);
+}
+
+// An output folder named relative to where kfhost starts (as make demo names
+// out/) gets its drawings and its manifest, though the run stands in it.
+TEST_F(KfhostRun, RelativeOutputFolderGetsItsManifest)
+{
+    const Result r = kfhost("details " + quoted(kSample.string()) + " -o out", false, "cd " + quoted(scratch_.string()) + " &&");
+    ASSERT_EQ(r.status, 0) << r.output;
+    EXPECT_TRUE(fs::is_regular_file(scratch_ / "out" / "kfhost-drawings.txt"));
+    EXPECT_TRUE(fs::is_regular_file(scratch_ / "out" / "pile-01.svg"));
+    EXPECT_FALSE(fs::exists(scratch_ / "out" / "out"));
 }
 
 // The names in a folder, sorted.
@@ -701,6 +758,49 @@ TEST_F(KfhostRun, ALinkInTheOutputFolderIsReplacedNotWrittenThrough)
     EXPECT_EQ(fs::file_size(victim), size);
     EXPECT_FALSE(fs::is_symlink(out / "cap-ZCT-1.svg"));
     EXPECT_TRUE(fs::is_regular_file(out / "cap-ZCT-1.svg"));
+}
+
+// With calculation results the cap details are the rows the file lists: two
+// of the sample's eight cap types give two cap drawings, and every detail of
+// the project is drawn.
+TEST_F(KfhostRun, ResultsListingSomeCapTypesDrawThemAll)
+{
+    const fs::path project = project_folder("results", sample());
+    write_results(project, {5, 2}, "JS1.NV", "GBJG.txt");
+    const fs::path out = scratch_ / "out";
+    const Result r = details(project, out);
+    EXPECT_EQ(r.status, 0) << r.output;
+    EXPECT_EQ(r.output.find("not every detail"), std::string::npos) << r.output;
+    const auto drawings = announced_drawings(r.output);
+    EXPECT_EQ(drawings.at("cap detail 1 of 2"), "cap-ZCT-5");
+    EXPECT_EQ(drawings.at("cap detail 2 of 2"), "cap-ZCT-2");
+}
+
+// The format description's example draws, its cap's bar labels as the
+// example writes them: B16@150 along x and C20@200 along y, each grade shown
+// as its glyph (%%131 grade B, %%132 grade C in the trace).
+TEST_F(KfhostRun, DocumentedExampleDrawsItsBarsAsWritten)
+{
+    std::ifstream in(fs::path(NVRB_SOURCE_DIR) / "docs" / "project-format.md");
+    std::ostringstream doc;
+    doc << in.rdbuf();
+    const std::string text = doc.str();
+    const std::size_t begin = text.find("```json\n") + 8;
+    const nlohmann::json example = nlohmann::json::parse(text.substr(begin, text.find("```", begin) - begin));
+    const fs::path out = scratch_ / "out";
+    const Result r = kfhost("details " + quoted(project_folder("example", example).string()) + " -o " +
+                            quoted(out.string()) + " --trace");
+    ASSERT_EQ(r.status, 0) << r.output;
+    std::multiset<std::string> labels;
+    std::ifstream trace(out / "cap-ZCT-1.trace.jsonl");
+    for (std::string line; std::getline(trace, line);) {
+        const nlohmann::json op = nlohmann::json::parse(line);
+        if (op["op"] == "TEXT" && op["args"][1].get<std::string>().find('@') != std::string::npos)
+            labels.insert(op["args"][1].get<std::string>());
+    }
+    EXPECT_EQ(labels.count("%%13116@150"), 2u) << r.output;   // in the section and in plan
+    EXPECT_EQ(labels.count("%%13220@200"), 2u);
+    EXPECT_EQ(labels.size(), 4u);
 }
 
 TEST_F(KfhostRun, MoreTypesThanTheModuleTakesEndWithItsOwnStatus)

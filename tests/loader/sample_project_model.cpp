@@ -1,7 +1,11 @@
 #include "sample_project_model.h"
 
+#include <algorithm>
 #include <bit>
 #include <cstring>
+#include <iterator>
+
+#include "loads/com_coef.h"
 
 namespace kfsr_test {
 
@@ -28,24 +32,25 @@ void plan(KfsrSpec& m)
                {30000, 1500, 2, 0.7853982f, 12.0f}};
 }
 
-// Grid lines 1 to 9; walls on lines 1 and 4 with strip footings under them, a
-// foundation beam on line 2, a ground beam on line 7.
+// Grid lines 1 to 6 carry the loads; walls on lines 7 and 8 with strip
+// footings under them, a foundation beam on line 9, a ground beam on line 10.
 void members(KfsrSpec& m)
 {
-    m.grid_lines = {{1, 2, 1}, {2, 3, 1}, {3, 7, 1}, {4, 5, 2}, {5, 6, 2}, {6, 8, 2}, {1, 4, 3}, {2, 5, 4}, {9, 10, 5}};
+    m.grid_lines = {{1, 2, 1}, {2, 3, 1}, {1, 4, 2}, {4, 5, 2},  {5, 6, 2},
+                    {2, 5, 3}, {3, 7, 4}, {6, 8, 5}, {9, 10, 6}, {7, 8, 7}};
     m.line_index.assign(m.grid_lines.size(), 0);
     m.wall_thickness = {240};
-    m.walls = {member(1, 1, 2, 1, 0), member(1, 4, 5, 4, 0)};
+    m.walls = {member(1, 3, 7, 7, 0), member(1, 6, 8, 8, 0)};
     StripSection s{};
     s.bwall = 240, s.type = 1, s.b = 1200, s.h = 300, s.h1_wlh = 150, s.b1_wlb = 240, s.bottom = -1.8f, s.ec = 100;
     s.zj_btop4 = 12, s.gj = 10, s.wlzj_hall = 8, s.wlgj_btop6 = 6, s.has_flag = true;
     m.strip_sections = {s};
-    m.strip_footings = {member(1, 1, 2, 1, 0), member(1, 4, 5, 4, 0)};
+    m.strip_footings = {member(1, 3, 7, 7, 0), member(1, 6, 8, 8, 0)};
     m.fbeam_sections = {{{500, 1000, 300, 200, 400}, -2.0f, 0}};
-    m.fbeams = {member(1, 2, 3, 2, 0)};
+    m.fbeams = {member(1, 9, 10, 9, 0)};
     m.ground_sections = {{{300, 600, 4, 8}, -1.2f}};
-    m.ground_beams = {member(1, 1, 4, 7, 0)};
-    // A raft under nodes 9 and 10.
+    m.ground_beams = {member(1, 7, 8, 10, 0)};
+    // A raft under nodes 4, 5, 10 and 9.
     m.raft_sections = {{400, -1.5f, 1, 0, 300}};
     RaftSpec raft;
     raft.section = 1;
@@ -55,16 +60,25 @@ void members(KfsrSpec& m)
     m.column_caps = {{1, 1, 1, 2.5f}, {5, 5, 1, 2.5f}};
 }
 
-// Dead and live loads at three column nodes, one line load; the foundation
-// parameters within their ranges; the geology of project.json.
+// The loads the load import reads: HOV and DUNRA dead and live loads at
+// nodes 1 to 6 (kN, kN m), a DUNRA seismic load, an additional dead load at
+// node 1, line loads on lines 1 and 4, the default coefficients; the
+// foundation parameters within their ranges; the geology of project.json.
 void loads_and_project(KfsrSpec& m)
 {
-    m.coefficients = {1.2f, 1.4f, 1.4f, 1.3f, 0.7f, 0.6f, 0.5f, 0.2f, 1.0f, 1.0f, 0.85f, 0.7f, 0.0f, 1.0f, 1.0f};
-    m.node_loads = {{1, 201, {850, 12, 8, 5, 3}},
-                    {1, 202, {220, 3, 2, 1, 1}},
-                    {2, 201, {1200, 0, 15, 0, 6}},
-                    {5, 201, {1500, 20, 20, 8, 8}}};
-    m.line_loads = {{1, 101, {25, 0, 0}}};
+    float coefficients[CComCoef::kWords];
+    CComCoef{}.Get(coefficients);
+    std::copy(std::begin(coefficients), std::end(coefficients), m.coefficients.begin());
+    for (int32_t n = 1; n <= 6; ++n) {
+        const float base = 100.0f * static_cast<float>(n);
+        m.node_loads.push_back({n, 401, {base, 5, -3, 2, 1}});
+        m.node_loads.push_back({n, 402, {base / 4, 0, 0, 0, 0}});
+        m.node_loads.push_back({n, 601, {base + 20, 6, -4, 3, 2}});
+        m.node_loads.push_back({n, 602, {base / 5, 0, 0, 0, 0}});
+        m.node_loads.push_back({n, 605, {10, 2, 1, 15, 0}});
+    }
+    m.node_loads.push_back({1, 101, {50, 0, 0, 0, 0}});
+    m.line_loads = {{1, 401, {12, 0, 0}}, {4, 601, {8, 4, 0}}};
     m.params.assign(100, 0);
     m.params[49] = std::bit_cast<int32_t>(1.0f);
     m.params[53] = 1;
@@ -77,7 +91,6 @@ void loads_and_project(KfsrSpec& m)
     m.line_kinds.assign(lines, 0);
     m.line_values.assign(lines, {});
     m.line_params.assign(lines, 0.0f);
-    m.polygon_block = {0, 0};
 }
 
 } // namespace
@@ -87,6 +100,7 @@ KfsrSpec sample_project_model()
     KfsrSpec m;
     m.version = 20080306;
     m.form = form_at(m.version, 0);
+    m.form.polygons = false;
     plan(m);
     members(m);
     loads_and_project(m);

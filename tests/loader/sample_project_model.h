@@ -1,6 +1,7 @@
 // The description of the sample project's foundation model file
-// (examples/sample/kfsr.kf): the plan of project.json with a few grid lines,
-// walls on strip footings, beams, a raft, column caps and node loads.
+// (examples/sample/kfsr.kf): the plan of project.json with ten grid lines,
+// walls on strip footings, beams, a raft, column caps, and the HOV and DUNRA
+// loads that the load import reads.
 #pragma once
 
 #include "kfsr_writer.h"

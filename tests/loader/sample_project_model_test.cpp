@@ -1,9 +1,8 @@
-// The sample project's kfsr.kf is made from its description, agrees with
-// project.json where both describe the plan, and loads whole.  Set
-// NVRB_REMAKE_SAMPLE_MODEL=1 to write the file again from the description.
+// The sample project's kfsr.kf (written from its description by
+// sample_load_files_test.cpp) agrees with project.json where both describe
+// the plan, and loads whole into the component model.
 #include <gtest/gtest.h>
 
-#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -28,15 +27,6 @@ std::string read_all(const fs::path& p)
     return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
 }
 
-TEST(SampleProjectModel, FileIsMadeFromItsDescription)
-{
-    const std::string bytes = write_kfsr(sample_project_model());
-    if (const char* remake = std::getenv("NVRB_REMAKE_SAMPLE_MODEL"); remake != nullptr && std::string(remake) == "1") {
-        std::ofstream(kSample / "kfsr.kf", std::ios::binary) << bytes;
-    }
-    EXPECT_EQ(read_all(kSample / "kfsr.kf"), bytes);
-}
-
 TEST(SampleProjectModel, AgreesWithTheProjectsPlan)
 {
     const auto project = nlohmann::json::parse(read_all(kSample / "project.json"));
@@ -58,7 +48,7 @@ TEST(SampleProjectModel, AgreesWithTheProjectsPlan)
 
 class SampleProjectLoad : public KfsrFileTest {};
 
-// 9 grid lines; 2 walls on 2 strip footings, 1 foundation beam, 1 ground beam.
+// 2 walls on 2 strip footings, 1 foundation beam, 1 ground beam.
 TEST_F(SampleProjectLoad, LoadsWhole)
 {
     ASSERT_EQ(read_bytes(read_all(kSample / "kfsr.kf")), kfsr::Status::Read);

@@ -64,16 +64,17 @@ Counts component_counts()
     return c;
 }
 
-// The loads held: a run of positions per node and per grid line.
-int32_t loads_on(void (*runs)(const int32_t&, int32_t&, int32_t&), int32_t last)
+// The loads held: the positions of a store up to the first that holds none
+// (code 0 past the end).
+template <std::size_t N>
+int32_t loads_in(void (*at)(const int32_t&, int32_t&, float*))
 {
-    int32_t total = 0;
-    for (int32_t n = 1; n <= last; ++n) {
-        int32_t first = 0, count = 0;
-        runs(n, first, count);
-        total += count;
+    int32_t n = 0, code = 0;
+    float values[N];
+    for (;; ++n) {
+        at(n, code, values);
+        if (code == 0) return n;
     }
-    return total;
 }
 
 Counts store_counts()
@@ -81,8 +82,8 @@ Counts store_counts()
     return {{"grid_line_list", GETNETNUM()},
             {"column_cap_types", GETCAPTYPENUM()},
             {"column_caps", GETCOLCAPNUM()},
-            {"node_loads", loads_on(GETLOADNUMBYNODENUM, CXY_RV_FDT.count)},
-            {"line_loads", loads_on(GETLINELOADNUMBYMESHNUM, GETNETNUM())}};
+            {"node_loads", loads_in<5>(GETLOADDATABYNUM)},
+            {"line_loads", loads_in<3>(GETLINELOADDATABYNUM)}};
 }
 
 Summary load(const ModelOptions& options, std::ostream& err)
