@@ -129,6 +129,30 @@ TEST_F(KfsrConvert, JointFormBackReferencesNameTheFootingOfTheLine)
     EXPECT_EQ(sections, (std::vector<int32_t>{5, -1, 7, -3}));
 }
 
+// Generation 1: grid lines 1 and 3 both use section 3, on walls 24 and 37
+// (packed widths: (n mod 100) x 10 = 240 and 370 mm).  The first line gives
+// the section its wall width; sections 1 and 2, named by no footing, go, so
+// section 3 becomes section 1, and both footings use it.
+TEST_F(KfsrConvert, BlockFormSectionTakesTheWallWidthOfItsFirstLine)
+{
+    KfsrSpec m = sample_spec(20000101, 1);
+    ASSERT_EQ(m.form.strip_generation, 1);
+    m.wall_thickness = {24, 37};
+    m.walls = {{1, 1, 2, 1, 0}, {2, 3, 4, 2, 0}};
+    m.strip_sections.resize(3, m.strip_sections[0]);
+    m.strip_sections[2].b = 1800;
+    m.strip_pairs = {{3, 0}, {0, 0}, {3, 0}, {0, 0}};
+    ASSERT_EQ(read_spec(m, {1, {}}), kfsr::Status::Read);
+    ASSERT_EQ(GetHzCmpntCount(1), 2);
+    std::array<int32_t, 5> first{}, second{};
+    GETENTITYDATA(1, 1, first.data());
+    GETENTITYDATA(1, 2, second.data());
+    EXPECT_EQ(first[0], 1);
+    EXPECT_EQ(second[0], 1);
+    EXPECT_EQ(GetTjSecB(1), 1800);
+    EXPECT_EQ(GetTjSecBWall(1), 240);
+}
+
 TEST_F(KfsrConvert, LoadsAndCoefficientsReachTheLoadStores)
 {
     // A 20020801 file holds coefficients 0 to 10 (1.0 + 0.1 k); 11 to 14
