@@ -17,6 +17,7 @@
 #include "model/registry/forcallc_net.h"
 #include "model/registry/forcallc_registry.h"
 #include "model/registry/forcallc_sections.h"
+#include "model/sections/poly_sec_store.h"
 #include "shared/model_cjan.h"
 
 namespace kfsr_test {
@@ -249,6 +250,18 @@ TEST_F(KfsrConvert, FailingFileLeavesTheModelThatWasThere)
         EXPECT_EQ(read_bytes(whole.substr(0, cut)), kfsr::Status::Broken);
         EXPECT_EQ(held(), before);
     }
+    // A polygon section block that ends inside its first section's points
+    // (one section of one loop of four points), with no bar texts after it.
+    KfsrSpec broken = sample_spec(20080306);
+    broken.polygon_block = {1, 4711, 1, 2, 4, 0, 0, 0, 0, 0, 0, 0, 0};
+    std::string bytes = write_kfsr(broken);
+    const int32_t block = h.at(34);
+    std::memset(&bytes[4 * 34], 0, 4);
+    bytes.resize(4 * static_cast<std::size_t>(block - 1 + 7));
+    const int32_t sections = thePolySecStore.Count();
+    EXPECT_EQ(read_bytes(bytes), kfsr::Status::Broken);
+    EXPECT_EQ(held(), before);
+    EXPECT_EQ(thePolySecStore.Count(), sections);
 }
 
 } // namespace
