@@ -4,6 +4,7 @@
 //   kfhost details PROJECT_DIR -o OUTDIR [--png] [--trace] [--config DIR]
 //   kfhost selftest PROJECT_DIR [-o OUTDIR]
 //   kfhost tables PROJECT_DIR [--config DIR] [--json]
+//   kfhost sections PROJECT_DIR -o OUTDIR [--png] [--trace] [--frame]
 #include <cstdlib>
 #include <filesystem>
 #include <iostream>
@@ -12,6 +13,7 @@
 #include <CLI/CLI.hpp>
 
 #include "host_run.h"
+#include "sections.h"
 #include "tables.h"
 #include "work_folder.h"
 
@@ -47,10 +49,21 @@ int main(int argc, char** argv)
         ->check(CLI::ExistingDirectory);
     list->add_flag("--json", tables.json, "print one JSON object");
 
+    kfhost::SectionsOptions sections;
+    CLI::App* strip = app.add_subcommand("sections", "draw the section detail of every strip-footing section");
+    strip->add_option("PROJECT_DIR", sections.run.project_dir, "project folder (holds project.json and kfsr.kf)")
+        ->required()
+        ->check(CLI::ExistingDirectory);
+    strip->add_option("-o,--out", sections.run.out_dir, "output and work folder")->required();
+    strip->add_flag("--png", sections.run.png, "also write each drawing as PNG");
+    strip->add_flag("--trace", sections.run.trace, "also write each detail's host calls as NAME.trace.jsonl");
+    strip->add_flag("--frame", sections.frame, "draw each detail on a sheet with its frame and title block");
+
     CLI11_PARSE(app, argc, argv);
     try {
         if (*draw) return kfhost::run_details(details, std::cout, std::cerr);
         if (*list) return kfhost::run_tables(tables, std::cout, std::cerr);
+        if (*strip) return kfhost::run_sections(sections, std::cout, std::cerr);
         if (selftest.out_dir.empty()) selftest.out_dir = kfhost::temporary_folder("kfhost-selftest");
         return kfhost::run_selftest(selftest, std::cout, std::cerr);
     } catch (const std::exception& e) {

@@ -152,6 +152,42 @@ protected:
         return s;
     }
 
+    // The width row under a section (y = -100, or -200 for the concrete
+    // kinds, with the cushion's overhangs of 100 at its ends): wall face to
+    // edge, axis to wall face, both sides; and the axis row 210 lower from
+    // the axis to the two edges.  Both sum to the width B.
+    void ExpectWidthRows(double y, double b, double wall, bool cushion = false) const
+    {
+        const auto row = Row(y);
+        const std::size_t first = cushion ? 1 : 0;
+        ASSERT_EQ(row.size(), 4u + 2 * first) << y;
+        EXPECT_NEAR(SumX(row), b + (cushion ? 200 : 0), 0.01);
+        if (cushion) {
+            EXPECT_NEAR(row.front().dx(), 100, 0.01);
+            EXPECT_NEAR(row.back().dx(), 100, 0.01);
+        }
+        EXPECT_NEAR(row[first + 1].dx(), wall / 2, 0.01);
+        EXPECT_NEAR(row[first + 2].dx(), wall / 2, 0.01);
+        EXPECT_NEAR(SumX(Row(y - 210)), b, 0.01);
+    }
+    // The sum of the values shown on DIMS.
+    static double SumShown(const std::vector<Dim>& dims)
+    {
+        double s = 0;
+        for (const Dim& d : dims) s += std::stod(d.text);
+        return s;
+    }
+    // The dimension showing TEXT (the first), whatever its place.
+    std::vector<Dim> Showing(const std::string& text) const
+    {
+        std::vector<Dim> out;
+        for (const Dim& d : Dims())
+            if (d.text == text) out.push_back(d);
+        return out;
+    }
+    // Repeated-span chains drawn: each offsets its line twice.
+    std::size_t Chains() const { return recorder_.of("OFFSETLINE").size() / 2; }
+
     // A logged text without the blanks of its field.
     static std::string Trimmed(const std::string& s) { return s.substr(0, s.find_last_not_of(' ') + 1); }
 
