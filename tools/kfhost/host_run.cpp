@@ -6,6 +6,7 @@
 #include <cstring>
 #include <iomanip>
 #include <memory>
+#include <optional>
 #include <ostream>
 #include <stdexcept>
 #include <string>
@@ -13,8 +14,11 @@
 
 #include "detail/entry_points.h"
 #include "geology/read_dz.h"
+#include "detail_summary.h"
+#include "drawing_manifest.h"
 #include "drawing_names.h"
 #include "host/kf_records.h"
+#include "kfmain/plausibility.h"
 #include "kfmain/project_reader.h"
 #include "kfmain/record_set.h"
 #include "plothost/canvas.h"
@@ -29,6 +33,7 @@
 #include "system/system.h"
 #include "kfmain/shown_text.h"
 #include "project_details.h"
+#include "self_test_child.h"
 #include "work_folder.h"
 
 namespace kfhost {
@@ -68,17 +73,6 @@ std::function<void(const std::string&)> message_printer(std::ostream& err)
     };
 }
 
-// The name of host cap type `number` as UTF-8, without its padding blanks.
-std::string cap_type_name(int number)
-{
-    const KfName* field = CDAIS.name(number);
-    if (field == nullptr) return {};
-    std::string text = gbk_to_utf8(field->data(), field->size());
-    const std::size_t first = text.find_first_not_of(' ');
-    const std::size_t last = text.find_last_not_of(' ');
-    return first == std::string::npos ? std::string() : text.substr(first, last - first + 1);
-}
-
 // Draws the details one by one, each into its own drawing file.
 class DetailsRun {
 public:
@@ -95,7 +89,7 @@ public:
         const int32_t length = static_cast<int32_t>(file.size());
         host_.OPENFILE(kPileDetailUnit, file.data(), length, length);
         DRAWPILEXT(number);
-        finish("pile", number, count, before);
+        finish("pile", number, count, before, pile_sheet_summary(number));
     }
 
     void cap(int number, int count)
@@ -103,10 +97,13 @@ public:
         const Mark before = begin(names_.unique(cap_drawing_name(cap_type_name(number), number)));
         host_.canvas().start("CAP.T", std::nullopt);
         DRAWCTXT(number);
-        finish("cap", number, count, before);
+        finish("cap", number, count, before, cap_sheet_summary(number));
     }
 
     int drawn() const { return drawn_; }
+    int traces() const { return traces_; }
+    // Every file written: drawings, PNGs and traces.
+    const std::vector<fs::path>& written() const { return written_; }
 
 private:
     // The files written and the write faults before a detail.
@@ -123,7 +120,9 @@ private:
         return {host_.canvas().files_written().size(), host_.canvas().write_faults().size()};
     }
 
-    void finish(const char* kind, int number, int count, Mark before)
+    // The progress line: the drawing written (or "not written") and, after
+    // it, what the sheet shows.
+    void finish(const char* kind, int number, int count, Mark before, const std::string& summary)
     {
         Canvas& canvas = host_.canvas();
         canvas.finish();   // a single-pile detail has usually closed its unit itself
@@ -136,10 +135,12 @@ private:
             ++drawn_;
             const std::string stem = files.back().stem().string();
             if (recorder_ != nullptr) write_detail_trace(stem);
-            out_ << stem << "\n";
+            for (std::size_t i = before.files; i < files.size(); ++i) written_.push_back(files[i]);
+            out_ << stem;
         } else {
-            out_ << "not written\n";
+            out_ << "not written";
         }
+        out_ << "  (" << summary << ")\n";
     }
 
     void write_detail_trace(const std::string& stem)
@@ -152,6 +153,8 @@ private:
             file, [&](std::FILE* out) { return std::fwrite(text.data(), 1, text.size(), out) == text.size(); });
         if (!fault.empty()) throw std::runtime_error(file.string() + ": cannot be written: " + fault);
         recorder_->clear();
+        written_.push_back(file);
+        ++traces_;
     }
 
     PlotHost& host_;
@@ -159,7 +162,9 @@ private:
     std::ostream& out_;
     std::ostream& err_;
     DrawingNames names_;
+    std::vector<fs::path> written_;
     int drawn_ = 0;
+    int traces_ = 0;
 };
 
 // Whether every detail of the project got its drawing; says on `err` what is
@@ -206,12 +211,20 @@ void read_geology(const PlotHost& host)
     throw std::runtime_error(message);
 }
 
+// The module's configuration file, in the configuration folder.
+constexpr const char* kConfigFile = "CFGPATH";
+
+// The marker file the self-test writes once every detail is drawn.
+constexpr const char* kSelfTestMarker = "tmlib.lt";
+
 } // namespace
 
-void prepare(const RunOptions& options, std::vector<fs::path>& created)
+void prepare(const RunOptions& options, std::vector<fs::path>& created, std::ostream& err)
 {
     std::string message;
     if (!kfproject::load_project(options.project_dir / "project.json", message)) throw std::runtime_error(message);
+    for (const std::string& warning : kfproject::implausible_items())
+        err << "kfhost: warning: project.json: " << warning << "\n";
     prepare_work_folder(options.project_dir, options.out_dir, created);
 }
 
@@ -222,6 +235,9 @@ PlotHostOptions host_options(const RunOptions& options, std::ostream& err)
     host.output_dir = out;
     host.work_dir = out;
     host.config_dir = options.config_dir.empty() ? out : fs::absolute(options.config_dir);
+    if (!options.config_dir.empty() && !fs::is_regular_file(host.config_dir / kConfigFile))
+        err << "kfhost: warning: the configuration folder " << options.config_dir.string() << " holds no configuration file "
+            << kConfigFile << ": the module runs without it (no soil names)\n";
     host.png = options.png;
     host.on_message = message_printer(err);
     return host;
@@ -232,7 +248,7 @@ int run_details(const RunOptions& options, std::ostream& out, std::ostream& err)
     const auto start = std::chrono::steady_clock::now();
     std::vector<fs::path> created;
     try {
-        prepare(options, created);
+        prepare(options, created, err);
         PlotHost host(host_options(options, err));
         RecordingHost recorder(&host);
         ScopedHost installed(options.trace ? static_cast<HostOps*>(&recorder) : &host);
@@ -250,8 +266,11 @@ int run_details(const RunOptions& options, std::ostream& out, std::ostream& err)
         for (int i = 1; i <= caps; ++i) run.cap(i, caps);
 
         const std::chrono::duration<double> took = std::chrono::steady_clock::now() - start;
-        out << run.drawn() << " details drawn, " << host.canvas().files_written().size() << " files written to "
-            << options.out_dir.string() << " in " << std::fixed << std::setprecision(2) << took.count() << " s\n";
+        write_drawing_manifest(options.out_dir, run.written());
+        out << run.drawn() << " details drawn, " << host.canvas().files_written().size() << " files";
+        if (options.trace) out << " and " << run.traces() << " traces";
+        out << " written to " << options.out_dir.string() << " in " << std::fixed << std::setprecision(2)
+            << took.count() << " s\n";
         return all_drawn(project_details(), piles, caps, run, err) ? kAllDrawn : kNotAllDrawn;
     } catch (const std::exception& e) {
         err << "kfhost: " << fault_message(e) << "\n";
@@ -260,18 +279,32 @@ int run_details(const RunOptions& options, std::ostream& out, std::ostream& err)
     }
 }
 
-int run_selftest(const RunOptions& options, std::ostream& out, std::ostream& err)
+int run_selftest(const RunOptions& given, std::ostream& out, std::ostream& err)
 {
+    RunOptions options = given;
+    std::optional<TemporaryFolder> temporary;
     std::vector<fs::path> created;
     try {
-        prepare(options, created);
-        auto host = std::make_unique<PlotHost>(host_options(options, err));
-        ScopedHost installed(host.get());
-        ScopedMessageBoxes boxes(*host);
-        ScopedCurrentFolder in_work(options.out_dir);
-        read_geology(*host);
-        out << "self-test in " << options.out_dir.string() << "\n" << std::flush;
-        MYTEST();   // ends the process
+        if (options.out_dir.empty()) options.out_dir = temporary.emplace("kfhost-selftest").path();
+        prepare(options, created, err);
+        if (!temporary) out << "self-test in " << options.out_dir.string() << "\n" << std::flush;
+        const SelfTestResult result = run_in_child([&] {
+            auto host = std::make_unique<PlotHost>(host_options(options, err));
+            ScopedHost installed(host.get());
+            ScopedMessageBoxes boxes(*host);
+            ScopedCurrentFolder in_work(options.out_dir);
+            read_geology(*host);
+            MYTEST();   // ends the process
+        });
+        std::error_code ec;
+        const bool marked = fs::is_regular_file(options.out_dir / kSelfTestMarker, ec);
+        if (result.passed() && marked) {
+            out << "self-test passed\n";
+            return kAllDrawn;
+        }
+        err << "kfhost: self-test failed: " << (result.passed() ? "it left no " + std::string(kSelfTestMarker) : result.reason())
+            << "\n";
+        return kNotAllDrawn;
     } catch (const std::exception& e) {
         err << "kfhost: " << fault_message(e) << "\n";
         remove_empty_folders(created);

@@ -24,10 +24,11 @@ inline constexpr int kAllDrawn = 0;      // every detail of the project drawn an
 inline constexpr int kFailed = 1;        // the run could not start: bad project, bad folders
 inline constexpr int kNotAllDrawn = 2;   // the run ended, but some detail has no drawing
 
-// Reads the project into the host's records and copies its files into the
+// Reads the project into the host's records, warns on `err` of input that is
+// hardly what its author meant, and copies the project's files into the
 // output folder, the module's work folder, noting in `created` the folders it
 // made; throws with the message.
-void prepare(const RunOptions& options, std::vector<std::filesystem::path>& created);
+void prepare(const RunOptions& options, std::vector<std::filesystem::path>& created, std::ostream& err);
 
 // The stand-in host's options for a run: output, work and configuration
 // folders, and every message the module shows printed on `err`.
@@ -38,8 +39,11 @@ PlotHostOptions host_options(const RunOptions& options, std::ostream& err);
 // exit status; faults, and every message the module shows, go to `err`.
 int run_details(const RunOptions& options, std::ostream& out, std::ostream& err);
 
-// Runs the module's self-test, which ends the process with status 0.  Returns
-// (with kFailed) only when it cannot start.
+// Runs the module's self-test in a child process, since it ends the process
+// that runs it, and says whether it passed: kAllDrawn when the child ended
+// with status 0 and left the self-test's marker file, kNotAllDrawn when not,
+// kFailed when it could not start.  Without an output folder it runs in a
+// temporary folder, removed afterwards.
 int run_selftest(const RunOptions& options, std::ostream& out, std::ostream& err);
 
 } // namespace kfhost

@@ -72,7 +72,7 @@ int run_sections(const SectionsOptions& options, std::ostream& out, std::ostream
 {
     std::vector<fs::path> created;
     try {
-        prepare(options.run, created);
+        prepare(options.run, created, err);
         PlotHost host(host_options(options.run, err));
         RecordingHost recorder(&host);
         ScopedHost installed(options.run.trace ? static_cast<HostOps*>(&recorder) : &host);
