@@ -89,7 +89,7 @@ int run_sections(const SectionsOptions& options, std::ostream& out, std::ostream
             const TjDetail& d = details.table[static_cast<std::size_t>(i - 1)];
             recorder.clear();
             const std::size_t before = host.canvas().files_written().size();
-            host.canvas().name_next_drawing(names.unique("section-" + cap_drawing_name(section_name(d.section), d.section)));
+            host.canvas().name_next_drawing(names.unique(named_drawing("section-", section_name(d.section), d.section)));
             host.canvas().start("TJ.T", std::nullopt);
             HTJPM(i, details.table.data());
             if (options.frame) draw_sheet(s);
