@@ -1,6 +1,7 @@
 #include "draw/title_block.h"
 
 #include <charconv>
+#include <cmath>
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -112,8 +113,10 @@ std::optional<Counts> counts_of(const std::vector<std::string>& words)
 {
     const std::optional<std::vector<float>> v = numbers(words, 0);
     if (!v || v->size() < 4) return std::nullopt;
+    // Whole numbers within the integer range only.
+    constexpr float kLargest = 2.0e9f;
     for (float x : *v)
-        if (x != static_cast<float>(static_cast<int32_t>(x))) return std::nullopt;
+        if (!(std::fabs(x) <= kLargest) || std::trunc(x) != x) return std::nullopt;
     return Counts{static_cast<int32_t>((*v)[0]), static_cast<int32_t>((*v)[1]), static_cast<int32_t>((*v)[2]),
                   static_cast<int32_t>((*v)[3])};
 }

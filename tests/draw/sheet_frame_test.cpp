@@ -211,6 +211,11 @@ TEST_F(SheetFrame, TemplateMissingOrBrokenDrawsWhatItRead)
     put_file("BTL.txt", "0 2 0 0\n-180 0 0 0\n-180 x 0 10\n");
     TITLEBLK(0, 0);
     EXPECT_EQ(Of("LINE").size(), 1u);
+    // A count that is no whole number within the integer range is no header.
+    put_file("BTL.txt", "0 1e30 0 0\n-180 0 0 0\n");
+    TITLEBLK(0, 0);
+    TITLEBLK2(0, 0);
+    EXPECT_EQ(Of("LINE").size(), 1u);
 }
 
 TEST_F(SheetFrame, TitleBlockPlacedThroughTheHostsBlockOperations)
