@@ -81,7 +81,8 @@ protected:
         fs::create_directories(folder);
         std::ofstream(folder / "project.json") << project.dump(2);
         if (project.contains("geology")) {
-            const fs::path geology = project["geology"].get<std::string>();
+            const nlohmann::json& named = project["geology"];
+            const fs::path geology = (named.is_object() ? named["file"] : named).get<std::string>();
             if (geology == geology.filename() && fs::is_regular_file(kSample / geology))
                 fs::copy_file(kSample / geology, folder / geology);
         }
@@ -561,6 +562,53 @@ TEST_F(KfhostRun, TablesReadableRowByRow)
               std::string::npos)
         << r.output;
     EXPECT_NE(r.output.find("soil names: none"), std::string::npos) << r.output;
+}
+
+// The sample's geology placed on the plan: shifted by (5000, 3000) and turned
+// by 90 degrees about (5000, 3000), a borehole read at (x, y) lies at (5000 -
+// y, 3000 + x); without a placement where it was read.
+TEST_F(KfhostRun, TablesShowTheGeologyWherePlaced)
+{
+    nlohmann::json project = sample();
+    project["geology"] = {{"file", "site.dz"}, {"shift", {{"x", -5000}, {"y", -3000}}},
+                          {"centre", {{"x", 5000}, {"y", 3000}}}, {"angle", 90}};
+    const fs::path folder = project_folder("placed", project);
+    const Result r = kfhost("tables " + quoted(folder.string()) + " --json", true);
+    ASSERT_EQ(r.status, 0) << r.output;
+    const nlohmann::json g = nlohmann::json::parse(r.output)["geology"];
+    EXPECT_EQ(g["file"], "site.dz");
+    EXPECT_EQ(g["shift"], nlohmann::json::parse(R"({"x": -5000, "y": -3000})"));
+    EXPECT_EQ(g["angle"], 90.0);
+    EXPECT_EQ(g["layers"], 4);
+    ASSERT_EQ(g["boreholes"].size(), 4u);
+    // Borehole 1 read at (-3000, -3000), borehole 3 at (37000, 19000).
+    EXPECT_NEAR(g["boreholes"][0]["x"].get<double>(), 8000.0, 0.01);
+    EXPECT_NEAR(g["boreholes"][0]["y"].get<double>(), 0.0, 0.01);
+    EXPECT_NEAR(g["boreholes"][2]["x"].get<double>(), -14000.0, 0.01);
+    EXPECT_NEAR(g["boreholes"][2]["y"].get<double>(), 40000.0, 0.01);
+    // Levels from the reference level 5.00: top 4.50 and the four bottoms.
+    EXPECT_EQ(g["boreholes"][0]["levels"], nlohmann::json::parse("[-0.5, -2, -7.5, -14, -30]"));
+
+    const Result plain = kfhost("tables " + quoted(kSample.string()));
+    ASSERT_EQ(plain.status, 0) << plain.output;
+    EXPECT_NE(plain.output.find("geology: site.dz, 4 boreholes, 2 elements, 4 layers; shifted by (0, 0) mm, turned 0 "
+                                "degrees about (0, 0)\n  borehole 1 at (-3000, -3000), levels -0.5 -2 -7.5 -14 -30\n"),
+              std::string::npos)
+        << plain.output;
+    // The details run with the placement too; their sheets take the levels
+    // of the first borehole, wherever it lies.
+    EXPECT_EQ(details(folder, scratch_ / "placed-out").status, 0);
+}
+
+// An output folder named relative to where kfhost starts (as make demo names
+// out/) gets its drawings and its manifest, though the run stands in it.
+TEST_F(KfhostRun, RelativeOutputFolderGetsItsManifest)
+{
+    const Result r = kfhost("details " + quoted(kSample.string()) + " -o out", false, "cd " + quoted(scratch_.string()) + " &&");
+    ASSERT_EQ(r.status, 0) << r.output;
+    EXPECT_TRUE(fs::is_regular_file(scratch_ / "out" / "kfhost-drawings.txt"));
+    EXPECT_TRUE(fs::is_regular_file(scratch_ / "out" / "pile-01.svg"));
+    EXPECT_FALSE(fs::exists(scratch_ / "out" / "out"));
 }
 
 // The names in a folder, sorted.

@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "detail/entry_points.h"
+#include "geology/placement/placement.h"
 #include "geology/read_dz.h"
 #include "detail_summary.h"
 #include "drawing_manifest.h"
@@ -43,19 +44,6 @@ namespace fs = std::filesystem;
 
 constexpr int32_t kPileDetailUnit = 19;   // the module closes it after a single-pile detail
 constexpr std::size_t kMaxMessageBytes = 400;
-
-// Routes the system layer's message boxes to the host for a scope.
-class ScopedMessageBoxes {
-public:
-    explicit ScopedMessageBoxes(PlotHost& host)
-    {
-        sys::set_message_box_handler(
-            [&host](const std::string& text_gbk, bool ok_cancel) { return host.answer_message_box(text_gbk, ok_cancel); });
-    }
-    ~ScopedMessageBoxes() { sys::set_message_box_handler({}); }
-    ScopedMessageBoxes(const ScopedMessageBoxes&) = delete;
-    ScopedMessageBoxes& operator=(const ScopedMessageBoxes&) = delete;
-};
 
 // The message of a fault that ends a run: one of the filesystem layer is
 // given as the path concerned and what went wrong.
@@ -186,10 +174,14 @@ bool all_drawn(const ProjectDetails& project, int piles, int caps, const Details
     return all;
 }
 
-// Reads the project's geology file (copied into the work folder) with the
-// module's geology reader before the set-up, as the host's geology input
-// does, so that the single-pile details see the site's layers.  A file the
-// reader refuses ends the run with the reader's messages.
+// The module's configuration file, in the configuration folder.
+constexpr const char* kConfigFile = "CFGPATH";
+
+// The marker file the self-test writes once every detail is drawn.
+constexpr const char* kSelfTestMarker = "tmlib.lt";
+
+} // namespace
+
 void read_geology(const PlotHost& host)
 {
     const std::string name = kfproject::project_geology();
@@ -200,6 +192,10 @@ void read_geology(const PlotHost& host)
     if (ierr == 0) {
         CDZFILE.LOADED = 1;
         rt::set_field(CDZFILE.DZNAME, name);
+        const kfproject::GeologyPlacement p = kfproject::project_geology_placement();
+        const Placement placement{p.x0, p.y0, p.xc, p.yc, p.angle};
+        store_placement(placement);
+        place_boreholes(placement);
         return;
     }
     std::string message = "geology file " + gbk_to_utf8(name.data(), name.size()) +
@@ -211,13 +207,13 @@ void read_geology(const PlotHost& host)
     throw std::runtime_error(message);
 }
 
-// The module's configuration file, in the configuration folder.
-constexpr const char* kConfigFile = "CFGPATH";
+ScopedMessageBoxes::ScopedMessageBoxes(PlotHost& host)
+{
+    sys::set_message_box_handler(
+        [&host](const std::string& text_gbk, bool ok_cancel) { return host.answer_message_box(text_gbk, ok_cancel); });
+}
 
-// The marker file the self-test writes once every detail is drawn.
-constexpr const char* kSelfTestMarker = "tmlib.lt";
-
-} // namespace
+ScopedMessageBoxes::~ScopedMessageBoxes() { sys::set_message_box_handler({}); }
 
 void prepare(const RunOptions& options, std::vector<fs::path>& created, std::ostream& err)
 {
@@ -266,7 +262,7 @@ int run_details(const RunOptions& options, std::ostream& out, std::ostream& err)
         for (int i = 1; i <= caps; ++i) run.cap(i, caps);
 
         const std::chrono::duration<double> took = std::chrono::steady_clock::now() - start;
-        write_drawing_manifest(options.out_dir, run.written());
+        write_drawing_manifest(host.options().output_dir, run.written());  // absolute: the run stands in the folder
         out << run.drawn() << " details drawn, " << host.canvas().files_written().size() << " files";
         if (options.trace) out << " and " << run.traces() << " traces";
         out << " written to " << options.out_dir.string() << " in " << std::fixed << std::setprecision(2)

@@ -5,6 +5,8 @@
 //   kfhost selftest PROJECT_DIR [-o OUTDIR]
 //   kfhost tables PROJECT_DIR [--config DIR] [--json]
 //   kfhost sections PROJECT_DIR -o OUTDIR [--png] [--trace] [--frame]
+//   kfhost loads PROJECT_DIR [--source NAME] [--json]
+//   kfhost design SECTION.json [--json]
 #include <cstdlib>
 #include <filesystem>
 #include <iostream>
@@ -12,8 +14,10 @@
 
 #include <CLI/CLI.hpp>
 
+#include "design.h"
 #include "host_run.h"
 #include "sections.h"
+#include "loads.h"
 #include "tables.h"
 #include "work_folder.h"
 
@@ -59,6 +63,17 @@ int main(int argc, char** argv)
     strip->add_flag("--trace", sections.run.trace, "also write each detail's host calls as NAME.trace.jsonl");
     strip->add_flag("--frame", sections.frame, "draw each detail on a sheet with its frame and title block");
 
+    kfhost::LoadsOptions loads;
+    CLI::App* import = app.add_subcommand("loads", "import the loads of the project's model file for one load source");
+    import->add_option("PROJECT_DIR", loads.project_dir, "project folder (holds kfsr.kf)")->required()->check(CLI::ExistingDirectory);
+    import->add_option("--source", loads.source, "direct, hov, dunra, lobis, masonry, rv or yk (default: the first offered)");
+    import->add_flag("--json", loads.json, "print one JSON object");
+
+    kfhost::DesignOptions design;
+    CLI::App* section = app.add_subcommand("design", "design one column section for the combinations of its file");
+    section->add_option("SECTION", design.file, "section file (JSON, see docs/design-format.md)")->required();
+    section->add_flag("--json", design.json, "print one JSON object");
+
     try {
         app.parse(argc, argv);
     } catch (const CLI::ParseError& e) {
@@ -70,6 +85,8 @@ int main(int argc, char** argv)
         if (*draw) return kfhost::run_details(details, std::cout, std::cerr);
         if (*list) return kfhost::run_tables(tables, std::cout, std::cerr);
         if (*strip) return kfhost::run_sections(sections, std::cout, std::cerr);
+        if (*import) return kfhost::run_loads(loads, std::cout, std::cerr);
+        if (*section) return kfhost::run_design(design, std::cout, std::cerr);
         return kfhost::run_selftest(selftest, std::cout, std::cerr);
     } catch (const std::exception& e) {
         std::cerr << "kfhost: " << e.what() << "\n";
