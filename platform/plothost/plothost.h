@@ -14,6 +14,7 @@
 
 #include <filesystem>
 #include <functional>
+#include <map>
 #include <memory>
 #include <set>
 #include <string>
@@ -23,6 +24,7 @@
 
 class Canvas;
 class Script;
+struct Block;
 
 struct PlotHostOptions {
     std::filesystem::path output_dir = ".";   // where finished drawings go
@@ -67,4 +69,5 @@ private:
     std::unique_ptr<Script> script_;
     std::vector<std::string> events_;
     std::set<int32_t> units_;  // handed out by GETUNIT and not given back
+    std::map<int32_t, std::shared_ptr<const Block>> blocks_;  // loaded by LOADBLOCK (block.h)
 };

@@ -1,6 +1,8 @@
 // The sample project's load files, kept in the repository as what this
 // description writes: the model file kfsr.kf (the sample's ten nodes, six
-// grid lines, HOV and DUNRA node loads, an additional dead load, line loads),
+// grid lines, HOV and DUNRA node loads, an additional dead load, line loads,
+// and four strip footings, one of each of a brick, a rubble, a
+// plain-concrete and a reinforced section, the last with two ring beams),
 // DUNRA's member-force file WFRC.DUN (a column on node 5, a wall-column from
 // node 1 to node 2) and the civil-defence load file RFHZZF.KF.  The test
 // checks that the files in examples/sample are what the description writes
@@ -25,6 +27,40 @@ namespace {
 namespace fs = std::filesystem;
 
 const fs::path kSample = fs::path(NVRB_SOURCE_DIR) / "examples" / "sample";
+
+StripSection Section(int32_t bwall, int32_t type, int32_t b, int32_t h, float bottom)
+{
+    StripSection s{};
+    s.bwall = bwall, s.type = type, s.b = b, s.h = h, s.bottom = bottom;
+    s.has_flag = true;
+    return s;
+}
+
+// The strip footings of the sample, for its section details.
+void AddStripFootings(KfsrSpec& m)
+{
+    // Brick steps only: wall 240, 840 wide, brick code 6060.
+    StripSection brick = Section(24, 6, 840, 150, -1.3f);
+    brick.b1_wlb = 6060;
+    // Rubble: wall 370, 1000 wide, 600 high, steps 200 wide and 300 high, top 500.
+    StripSection rubble = Section(37, 5, 1000, 600, -1.5f);
+    rubble.b1_wlb = 200, rubble.h1_wlh = 300, rubble.zj_btop4 = 500;
+    // Plain concrete base 300 with brick steps, ratio 1.5, deep enough for
+    // its wall to be cut.
+    StripSection plain = Section(24, 2, 1000, 300, -2.6f);
+    plain.b1_wlb = 6060, plain.zj_btop4 = 1500;
+    // Reinforced: wall 370 on one brick step, slab 400, edges 250, bars 12
+    // at 150 and 8 at 250.
+    StripSection rc = Section(37, 3, 1600, 400, -1.5f);
+    rc.zj_btop4 = 212150, rc.gj = 208250, rc.hendl = 250, rc.hendr = 250, rc.flag = 1;
+    m.strip_sections = {brick, rubble, plain, rc};
+    m.strip_footings = {{1, 1, 2, 1, 0}, {2, 2, 3, 2, 0}, {3, 1, 4, 3, 0}, {4, 4, 5, 4, 0}};
+    m.strip_names = {"TJ-1", "TJ-2", "TJ-3", "TJ-4"};
+    // Ring beams on the reinforced footing's wall: 240 x 240 at -0.060 and
+    // 370 x 300 at -0.600.
+    m.ring_sections = {{{240, 240, 204012, 206200}, -0.06f}, {{370, 300, 206014, 208150}, -0.6f}};
+    m.ring_beams = {{1, 4, 5, 4, 0}, {2, 4, 5, 4, 0}};
+}
 
 KfsrSpec SampleModel()
 {
@@ -53,6 +89,7 @@ KfsrSpec SampleModel()
     m.node_loads.push_back({1, 101, {50, 0, 0, 0, 0}});
     m.line_loads = {{1, 401, {12, 0, 0}}, {4, 601, {8, 4, 0}}};
     m.params.assign(100, 0);
+    AddStripFootings(m);
     return m;
 }
 
@@ -97,6 +134,8 @@ TEST_F(SampleLoadFiles, AreWhatTheirDescriptionWrites)
     ASSERT_EQ(read_bytes(files.at("kfsr.kf")), kfsr::Status::Read);
     EXPECT_EQ(model_.node_loads.size(), 31u);
     EXPECT_EQ(model_.grid_lines.size(), 6u);
+    EXPECT_EQ(model_.strip_footings.size(), 4u);
+    EXPECT_EQ(model_.ring_beams.size(), 2u);
 }
 
 }  // namespace
