@@ -299,11 +299,11 @@ TEST(DrawFileFaults, AnOutputFolderThatCannotBeMadeGivesAFaultPerFile)
     PlotHost host(options);
     host.canvas().start("GRID01.T", std::nullopt);
     host.canvas().finish();
-    std::filesystem::remove(file);
     EXPECT_TRUE(host.canvas().files_written().empty());
     EXPECT_EQ(host.canvas().write_faults(),
               (std::vector<std::string>{(file / "out" / "GRID01.svg").string() + ": cannot be written: Not a directory",
                                         (file / "out" / "GRID01.png").string() + ": cannot be written: Not a directory"}));
+    std::filesystem::remove(file);
 }
 
 TEST_F(DrawFileTest, OpenFileTakesTheGivenLengthOfTheName)

@@ -53,9 +53,9 @@ protected:
     static std::optional<PageMm> svg_page(const std::string& svg)
     {
         std::smatch m;
-        if (!std::regex_search(svg, m, std::regex(R"(<svg[^>]*width="([0-9.]+)pt" height="([0-9.]+)pt")")))
+        if (!std::regex_search(svg, m, std::regex(R"(<svg[^>]*width="([0-9.]+)mm" height="([0-9.]+)mm")")))
             return std::nullopt;
-        return PageMm{std::stod(m[1]) * 25.4 / 72.0, std::stod(m[2]) * 25.4 / 72.0};
+        return PageMm{std::stod(m[1]), std::stod(m[2])};
     }
 
     std::filesystem::path dir_;

@@ -106,35 +106,61 @@ public:
         finish("cap", number, count, before);
     }
 
-    int drawn() const { return drawn_; }
+    // Waits for the images still being painted, says which could not be
+    // written, and counts the details whose every file was written.
+    int drawn()
+    {
+        Canvas& canvas = host_.canvas();
+        canvas.wait_for_images();
+        int drawn = 0;
+        for (const Detail& detail : details_) {
+            bool all = detail.last > detail.first;
+            for (std::size_t k = detail.first; k < detail.last; ++k) {
+                const RenderedFiles& files = canvas.drawing_files(k);
+                all = all && files.faults.empty() && !files.written.empty();
+                for (std::size_t i = faults_told_.at(k); i < files.faults.size(); ++i)
+                    err_ << "kfhost: " << files.faults[i] << "\n";
+            }
+            drawn += all ? 1 : 0;
+        }
+        return drawn;
+    }
 
 private:
-    // The files written and the write faults before a detail.
-    struct Mark {
-        std::size_t files;
-        std::size_t faults;
+    // The drawings of a detail.
+    struct Detail {
+        std::size_t first = 0, last = 0;
     };
+    using Mark = std::size_t;
 
-    // Names the detail's drawing and starts its trace.
+    // Names the detail's drawing and starts its trace; the drawings finished
+    // before it.
     Mark begin(const std::string& name)
     {
         if (recorder_ != nullptr) recorder_->clear();
         host_.canvas().name_next_drawing(name);
-        return {host_.canvas().files_written().size(), host_.canvas().write_faults().size()};
+        return host_.canvas().drawings_finished();
     }
 
+    // Tells the detail's drawing, or that it was not written; its image is
+    // told once painted (drawn()).
     void finish(const char* kind, int number, int count, Mark before)
     {
         Canvas& canvas = host_.canvas();
         canvas.finish();   // a single-pile detail has usually closed its unit itself
-        const auto& faults = canvas.write_faults();
-        for (std::size_t i = before.faults; i < faults.size(); ++i) err_ << "kfhost: " << faults[i] << "\n";
+        const Detail detail{before, canvas.drawings_finished()};
+        bool written = detail.last > detail.first;
+        for (std::size_t k = detail.first; k < detail.last; ++k) {
+            const RenderedFiles& files = canvas.drawing_files(k);
+            for (const std::string& fault : files.faults) err_ << "kfhost: " << fault << "\n";
+            written = written && files.faults.empty() && !files.written.empty();
+            faults_told_.resize(k + 1);
+            faults_told_[k] = files.faults.size();
+        }
+        details_.push_back(detail);
         out_ << kind << " detail " << number << " of " << count << ": ";
-        const auto& files = canvas.files_written();
-        const bool drawn = faults.size() == before.faults && files.size() > before.files;
-        if (drawn) {
-            ++drawn_;
-            const std::string stem = files.back().stem().string();
+        if (written) {
+            const std::string stem = canvas.drawing_files(detail.last - 1).written.back().stem().string();
             if (recorder_ != nullptr) write_detail_trace(stem);
             out_ << stem << "\n";
         } else {
@@ -159,12 +185,13 @@ private:
     std::ostream& out_;
     std::ostream& err_;
     DrawingNames names_;
-    int drawn_ = 0;
+    std::vector<Detail> details_;
+    std::vector<std::size_t> faults_told_;  // of each drawing, when the detail was finished
 };
 
 // Whether every detail of the project got its drawing; says on `err` what is
 // missing when not.
-bool all_drawn(const ProjectDetails& project, int piles, int caps, const DetailsRun& run, std::ostream& err)
+bool all_drawn(const ProjectDetails& project, int piles, int caps, int drawn, std::ostream& err)
 {
     bool all = true;
     if (piles < project.pile_types_in_use || caps < project.cap_types) {
@@ -173,8 +200,8 @@ bool all_drawn(const ProjectDetails& project, int piles, int caps, const Details
             << " pile-cap details for " << project.cap_types << " cap types\n";
         all = false;
     }
-    if (run.drawn() < piles + caps) {
-        err << "kfhost: " << piles + caps - run.drawn() << " of " << piles + caps
+    if (drawn < piles + caps) {
+        err << "kfhost: " << piles + caps - drawn << " of " << piles + caps
             << " drawings could not be written\n";
         all = false;
     }
@@ -223,6 +250,7 @@ PlotHostOptions host_options(const RunOptions& options, std::ostream& err)
     host.work_dir = out;
     host.config_dir = options.config_dir.empty() ? out : fs::absolute(options.config_dir);
     host.png = options.png;
+    host.paper_scale = CPAPERPARA.scale;
     host.on_message = message_printer(err);
     return host;
 }
@@ -249,10 +277,11 @@ int run_details(const RunOptions& options, std::ostream& out, std::ostream& err)
         for (int i = 1; i <= piles; ++i) run.pile(i, piles);
         for (int i = 1; i <= caps; ++i) run.cap(i, caps);
 
+        const int drawn = run.drawn();
         const std::chrono::duration<double> took = std::chrono::steady_clock::now() - start;
-        out << run.drawn() << " details drawn, " << host.canvas().files_written().size() << " files written to "
+        out << drawn << " details drawn, " << host.canvas().files_written().size() << " files written to "
             << options.out_dir.string() << " in " << std::fixed << std::setprecision(2) << took.count() << " s\n";
-        return all_drawn(project_details(), piles, caps, run, err) ? kAllDrawn : kNotAllDrawn;
+        return all_drawn(project_details(), piles, caps, drawn, err) ? kAllDrawn : kNotAllDrawn;
     } catch (const std::exception& e) {
         err << "kfhost: " << fault_message(e) << "\n";
         remove_empty_folders(created);
