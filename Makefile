@@ -4,7 +4,7 @@ JOBS ?= $(shell nproc)
 CMAKE_ARGS ?=
 DEMO_ARGS ?=
 
-.PHONY: deps build test demo clean
+.PHONY: deps build test demo pictures clean
 
 deps:
 	@bash scripts/install-deps.sh
@@ -18,6 +18,15 @@ test: build
 
 demo: build
 	$(BUILD)/tools/kfhost details examples/sample -o out $(DEMO_ARGS)
+
+# The README's pictures of the sample: a pile-cap sheet and a single-pile
+# sheet, painted from the sample project as it stands.
+PICTURES_WORK = $(BUILD)/pictures
+pictures: build
+	rm -rf $(PICTURES_WORK)
+	$(BUILD)/tools/kfhost details examples/sample -o $(PICTURES_WORK) --png > /dev/null
+	cp $(PICTURES_WORK)/cap-ZCT-2.png docs/sample-cap-ZCT-2.png
+	cp $(PICTURES_WORK)/pile-01.png docs/sample-pile-01.png
 
 clean:
 	rm -rf $(BUILD) out

@@ -37,6 +37,7 @@ protected:
         return o;
     }
 
+public:
     static std::string read(const std::filesystem::path& file)
     {
         std::ifstream in(file, std::ios::binary);
@@ -58,6 +59,7 @@ protected:
         return PageMm{std::stod(m[1]), std::stod(m[2])};
     }
 
+protected:
     std::filesystem::path dir_;
     PlotHost host_;
     ScopedHost scoped_;

@@ -1,7 +1,8 @@
-// The texts of every sample sheet, from each detail's trace: the module's
-// texts as traced, and its dimensions laid out by the stand-in host from the
-// traced calls, each text's ink box taken from the shared text layout.  No
-// dimension text may touch another text.
+// The sample's sheets as kfhost draws them: the README's pictures are two of
+// them as they stand, and on every sheet no dimension text touches another
+// text (the module's texts as traced, its dimensions laid out by the
+// stand-in host from the traced calls, each text's ink box from the shared
+// text layout).
 #include <sys/wait.h>
 
 #include <algorithm>
@@ -9,6 +10,8 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
+#include <utility>
 #include <optional>
 #include <string>
 #include <vector>
@@ -136,15 +139,36 @@ std::string words(const TextShape& t)
     return s + " at (" + std::to_string(t.at.x) + ", " + std::to_string(t.at.y) + ")";
 }
 
-class KfhostDimensionTexts : public TempFolderTest {};
+class KfhostSampleSheets : public TempFolderTest {
+protected:
+    void SetUp() override
+    {
+        TempFolderTest::SetUp();
+        const std::string command = std::string("'") + NVRB_KFHOST + "' details '" + NVRB_SOURCE_DIR +
+                                    "/examples/sample' -o '" + path("out") + "' --trace --png > '" + path("log.txt") +
+                                    "' 2>&1";
+        const int raw = std::system(command.c_str());
+        ASSERT_TRUE(WIFEXITED(raw) && WEXITSTATUS(raw) == 0) << file_bytes("log.txt");
+    }
+    static std::string bytes(const fs::path& file)
+    {
+        std::ifstream in(file, std::ios::binary);
+        return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+    }
+};
 
-TEST_F(KfhostDimensionTexts, NoDimensionTextOnAnySampleSheetTouchesAnotherText)
+// The README shows two sheets of the sample; they are the sheets as drawn now.
+TEST_F(KfhostSampleSheets, TheReadmePicturesAreTheSampleAsItStands)
 {
-    const std::string command = std::string("'") + NVRB_KFHOST + "' details '" + NVRB_SOURCE_DIR +
-                                "/examples/sample' -o '" + path("out") + "' --trace > '" + path("log.txt") + "' 2>&1";
-    const int raw = std::system(command.c_str());
-    ASSERT_TRUE(WIFEXITED(raw) && WEXITSTATUS(raw) == 0) << file_bytes("log.txt");
+    const fs::path docs = fs::path(NVRB_SOURCE_DIR) / "docs";
+    for (const auto& [picture, sheet] : {std::pair{"sample-cap-ZCT-2.png", "cap-ZCT-2.png"}, std::pair{"sample-pile-01.png", "pile-01.png"}}) {
+        EXPECT_TRUE(bytes(docs / picture) == bytes(fs::path(path("out")) / sheet))
+            << "docs/" << picture << " is not the sample's " << sheet << " as drawn now: run make pictures";
+    }
+}
 
+TEST_F(KfhostSampleSheets, NoDimensionTextOnAnySampleSheetTouchesAnotherText)
+{
     int sheets = 0;
     for (const auto& entry : fs::directory_iterator(path("out"))) {
         if (!entry.path().string().ends_with(".trace.jsonl")) continue;
