@@ -9,7 +9,7 @@
 #include "loads/com_coef.h"
 #include "loads/default_formulas.h"
 #include "loads/forcallc_loads.h"
-#include "model/stores.h"
+#include "loads/node_loads.h"
 
 namespace {
 

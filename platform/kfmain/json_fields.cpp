@@ -7,6 +7,42 @@ namespace kfproject {
 
 using nlohmann::json;
 
+namespace {
+
+// The field a path ends in, without the list positions after it:
+// "caps[2].steps[0].corners[3][1]" ends in "corners".
+std::string_view field_of(std::string_view path)
+{
+    while (!path.empty() && path.back() == ']') path = path.substr(0, path.rfind('['));
+    const std::size_t dot = path.rfind('.');
+    return dot == std::string_view::npos ? path : path.substr(dot + 1);
+}
+
+// The unit a message about the field's number names; empty for counts and
+// numbers of items.  Column angles are whole degrees, every other angle is in
+// radians.
+std::string_view unit_of(std::string_view path, bool whole)
+{
+    const std::string_view field = field_of(path);
+    for (std::string_view mm : {"x", "y", "u", "v", "dx", "dy", "b", "h", "size_a", "size_b", "diameter", "height",
+                                "base", "corners", "step_offset"})
+        if (field == mm) return "mm";
+    for (std::string_view m : {"bottom_level", "length", "pile_length"})
+        if (field == m) return "m";
+    if (field == "angle") return whole ? "degrees" : "radians";
+    return {};
+}
+
+// "expected a whole number of mm", or without a unit "expected a number".
+std::string expected_number(std::string_view path, bool whole)
+{
+    const std::string_view unit = unit_of(path, whole);
+    return std::string(whole ? "expected a whole number" : "expected a number") +
+           (unit.empty() ? "" : " of " + std::string(unit));
+}
+
+} // namespace
+
 void Node::fail(std::string_view what) const
 {
     std::string message = file_;
@@ -61,16 +97,20 @@ int32_t Node::integer(int64_t lo, int64_t hi) const
     } else if (value_->is_number_integer()) {
         v = value_->get<int64_t>();
     } else {
-        fail("expected a whole number");
+        fail(expected_number(path_, true));
     }
     if (v < lo || v > hi)
-        fail(std::to_string(v) + " is outside " + std::to_string(lo) + " .. " + std::to_string(hi));
+    {
+        const std::string_view unit = unit_of(path_, true);
+        fail(std::to_string(v) + " is outside " + std::to_string(lo) + " .. " + std::to_string(hi) +
+             (unit.empty() ? "" : " " + std::string(unit)));
+    }
     return static_cast<int32_t>(v);
 }
 
 float Node::real() const
 {
-    if (!value_->is_number()) fail("expected a number");
+    if (!value_->is_number()) fail(expected_number(path_, false));
     double v = value_->get<double>();
     if (!std::isfinite(v) || std::fabs(v) > std::numeric_limits<float>::max()) fail("number out of range");
     return static_cast<float>(v);

@@ -35,8 +35,8 @@ std::string file_stem(const std::string& name)
 
 }  // namespace
 
-Canvas::Canvas(std::filesystem::path output_dir, bool png, double paper_scale)
-    : output_dir_(std::move(output_dir)), png_(png), paper_scale_(paper_scale)
+Canvas::Canvas(std::filesystem::path output_dir, bool png, double paper_scale, bool images_in_background)
+    : output_dir_(std::move(output_dir)), png_(png), paper_scale_(paper_scale), images_in_background_(images_in_background)
 {
 }
 
@@ -70,6 +70,7 @@ void Canvas::finish()
     if (png_) {
         painting_.push_back(finished_.size() - 1);
         painter_.paint(drawing, page, output_dir_ / (drawing->stem + ".png"));
+        if (!images_in_background_) wait_for_images();
     }
     last_ = drawing;
 }

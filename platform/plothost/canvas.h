@@ -42,7 +42,9 @@ class Canvas {
 public:
     // `paper_scale` (drawing units per paper millimetre) is the scale of a
     // drawing that sets no window; 0 fits such a drawing to an A3 sheet.
-    Canvas(std::filesystem::path output_dir, bool png, double paper_scale = 0.0);
+    // With `images_in_background` a drawing's PNG image is painted while the
+    // program goes on (image_painter.h); otherwise before finish() returns.
+    Canvas(std::filesystem::path output_dir, bool png, double paper_scale = 0.0, bool images_in_background = false);
 
     // Drawing files.  `name` is UTF-8; `unit` is the file unit it was
     // started on, none for PH_OPENDRAW.
@@ -57,9 +59,9 @@ public:
     // The file stem of the next drawing started, instead of its own name.
     void name_next_drawing(std::string stem) { next_stem_ = std::move(stem); }
 
-    // The drawings finished so far, and the files of the k-th: its SVG file
-    // at once, its PNG image once wait_for_images() has returned (images are
-    // painted in the background, image_painter.h).
+    // The drawings finished so far, and the files of the k-th: its SVG file,
+    // and its PNG image once painted (in the background: once
+    // wait_for_images() has returned).
     std::size_t drawings_finished() const { return finished_.size(); }
     const RenderedFiles& drawing_files(std::size_t k) const { return finished_.at(k); }
     void wait_for_images();
@@ -101,6 +103,7 @@ private:
     std::filesystem::path output_dir_;
     bool png_;
     double paper_scale_;
+    bool images_in_background_;
     std::string next_stem_;
     std::vector<RenderedFiles> finished_;
     std::vector<std::size_t> painting_;  // the drawing of each image handed to the painter

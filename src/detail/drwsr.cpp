@@ -2,14 +2,14 @@
 #include <cmath>
 #include <cstdint>
 
-#include "detail/cap_general.h"
-#include "detail/cap_prep.h"
-#include "detail/cap_single_pile.h"
-#include "detail/cap_stepped_rect.h"
+#include "detail/caps/cap_general.h"
+#include "detail/caps/cap_prep.h"
+#include "detail/caps/cap_single_pile.h"
+#include "detail/caps/cap_stepped_rect.h"
 #include "detail/detail_dispatch.h"
 #include "detail/entry_points.h"
-#include "detail/pile_detail.h"
-#include "detail/pile_lens.h"
+#include "detail/piles/pile_detail.h"
+#include "detail/piles/pile_lens.h"
 #include "draw/dash_patterns.h"
 #include "host/ph.h"
 #include "rt/truth.h"

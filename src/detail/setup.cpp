@@ -8,8 +8,8 @@
 #include <string_view>
 
 #include "detail/entry_points.h"
-#include "detail/setup.h"
-#include "detail/setup_report.h"
+#include "detail/setup/setup.h"
+#include "detail/setup/setup_report.h"
 #include "host/kf_records.h"
 #include "host/ph.h"
 #include "rt/text_field.h"

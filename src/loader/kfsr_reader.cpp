@@ -5,7 +5,7 @@
 #include "host/ph.h"
 #include "loader/kfsr_sections.h"
 #include "loader/kfsr_versions.h"
-#include "model/rw_tj_poly_sect.h"
+#include "model/sections/rw_tj_poly_sect.h"
 #include "rt/units.h"
 
 namespace kfsr {

@@ -4,7 +4,6 @@
 #include <cstring>
 #include <limits>
 
-#include "model/stores.h"
 
 namespace {
 

@@ -52,3 +52,7 @@ static_assert(sizeof(CComCoef) == 60);
 void GETCOMCOEF(float* record);
 // The coefficients from record(15) in the exchange order.
 void SETCOMCOEF(const float* record);
+
+// The combination coefficients, one of the global stores built in order when the module is loaded
+// (stores/stores.cpp).
+extern CComCoef& theComCoef;

@@ -7,7 +7,6 @@
 #include "loads/com_coef.h"
 #include "loads/line_loads.h"
 #include "loads/node_loads.h"
-#include "model/stores.h"
 #include "system/system.h"
 
 namespace {

@@ -2,7 +2,8 @@
 
 #include <string_view>
 
-#include "model/stores.h"
+#include "loads/line_loads.h"
+#include "loads/node_loads.h"
 #include "rt/text_field.h"
 
 namespace {

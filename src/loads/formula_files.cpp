@@ -5,10 +5,10 @@
 #include <iterator>
 #include <optional>
 
+#include "loads/com_coef.h"
 #include "loads/default_formulas.h"
 #include "loads/host_folder.h"
 #include "loads/node_loads.h"
-#include "model/stores.h"
 #include "system/system.h"
 
 namespace {

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "model/stores.h"
+#include "model/grid/net_list.h"
 
 void CLineLoadData::SetLineLoad(int32_t source, int32_t lcase, float v1, float v2, float v3, int32_t line)
 {

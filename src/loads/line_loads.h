@@ -58,3 +58,7 @@ private:
 
 void GETLINELOADBYSRC(const int32_t& line, const int32_t& source, const int32_t& lcase, float* values);
 void GETLINELOADLIST(const int32_t& line, int32_t& count, int32_t* codes, char* names, int NAMES_len);
+
+// The line-load store, one of the global stores built in order when the module is loaded
+// (stores/stores.cpp).
+extern CLineLoadData& theLineLoads;

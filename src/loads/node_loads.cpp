@@ -1,6 +1,5 @@
 #include "loads/node_loads.h"
 
-#include "model/stores.h"
 
 namespace {
 

@@ -135,3 +135,7 @@ void GETNODELOADBYSRC(const int32_t& node, const int32_t& source, const int32_t&
 // count = the number of the node's loads; codes(k) and names(k), a text field
 // of NAMES_len bytes each, receive each one's code and display name with a NUL.
 void GETNODELOADLIST(const int32_t& node, int32_t& count, int32_t* codes, char* names, int NAMES_len);
+
+// The node-load store, one of the global stores built in order when the module is loaded
+// (stores/stores.cpp).
+extern CNodeLoadData& theNodeLoads;

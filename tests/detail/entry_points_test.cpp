@@ -13,7 +13,7 @@
 
 #include "detail/drawing_file_name.h"
 #include "detail/entry_points.h"
-#include "detail/setup_fixture.h"
+#include "detail/setup/setup_fixture.h"
 #include "host/kf_records.h"
 #include "plothost/host_cell.h"
 #include "rt/truth.h"

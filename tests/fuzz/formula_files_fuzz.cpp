@@ -5,9 +5,9 @@
 #include <cstdint>
 #include <string_view>
 
-#include "loads/formula_files.h"
 #include "loads/forcallc_loads.h"
-#include "model/stores.h"
+#include "loads/formula_files.h"
+#include "loads/node_loads.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {

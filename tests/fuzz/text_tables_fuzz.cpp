@@ -9,8 +9,8 @@
 #include <string>
 #include <string_view>
 
+#include "detail/tables/text_tables.h"
 #include "fuzz_input.h"
-#include "detail/text_tables.h"
 #include "rt/units.h"
 #include "shared/ckfdat.h"
 

@@ -3,6 +3,7 @@
 // project or a bad output folder ends with a message and a non-zero status.
 #include <sys/stat.h>
 #include <sys/wait.h>
+#include <unistd.h>
 
 #include <cstdint>
 #include <cstdlib>
@@ -13,6 +14,7 @@
 #include <set>
 #include <sstream>
 #include <string>
+#include <utility>
 
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
@@ -47,11 +49,13 @@ protected:
     }
     void TearDown() override { fs::remove_all(scratch_); }
 
-    // STDOUT_ONLY leaves standard error out of the output.
-    Result kfhost(const std::string& args, bool stdout_only = false) const
+    // STDOUT_ONLY leaves standard error out of the output; ENVIRONMENT, as
+    // NAME=VALUE words, is set for the run.
+    Result kfhost(const std::string& args, bool stdout_only = false, const std::string& environment = "") const
     {
         const fs::path log = scratch_ / "log.txt";
-        const std::string command = quoted(NVRB_KFHOST) + " " + args + " > " + quoted(log.string()) +
+        const std::string command = environment + (environment.empty() ? "" : " ") + quoted(NVRB_KFHOST) + " " + args +
+                                    " > " + quoted(log.string()) +
                                     (stdout_only ? " 2>/dev/null" : " 2>&1");
         const int raw = std::system(command.c_str());
         Result result;
@@ -114,7 +118,7 @@ TEST_F(KfhostRun, SampleGivesOneDrawingPerDetail)
     std::istringstream lines(r.output);
     for (std::string line; std::getline(lines, line);)
         if (const auto colon = line.find(" detail "); colon != std::string::npos)
-            announced.insert(line.substr(line.rfind(": ") + 2));
+            announced.insert(line.substr(line.find(": ") + 2, line.find("  (") - line.find(": ") - 2));
     EXPECT_EQ(files_in(out, ".svg"), announced);
     EXPECT_NE(r.output.find(std::to_string(announced.size()) + " details drawn, " +
                             std::to_string(announced.size()) + " files written"),
@@ -132,14 +136,124 @@ TEST_F(KfhostRun, SampleGivesOneDrawingPerDetail)
                                          "pile-07",   "pile-08",   "cap-ZCT-1", "cap-ZCT-2", "cap-ZCT-3", "cap-ZCT-4",
                                          "cap-ZCT-5", "cap-ZCT-6", "cap-ZCT-7", "cap-ZCT-8"};
     EXPECT_EQ(announced, expected) << r.output;
+
+    // Each line says what its sheet shows.  From project.json: the bored pile
+    // (type 1) stands alone at 18 m and under the caps of types 1 and 4 (15 m,
+    // underside -2.0), 5 and 8 (16 m, -2.0), 2 (15 m and 20 m, -2.2); the
+    // square pile (type 2) alone three times at 12 m, under type 3 (14 m,
+    // -1.8) and under types 6 and 7 (16 m, -2.4).
+    // (The pile types' Chinese names stand between the two parts: the test's
+    // literals are GBK, kfhost prints UTF-8.)
+    const std::pair<const char*, const char*> lines_of_sheets[] = {
+        {"pile detail 1 of 8: pile-01  (pile type 1 \"", "\", 18000 mm long, top at 0.000 m, 1 loose pile)"},
+        {"pile detail 2 of 8: pile-02  (pile type 2 \"", "\", 12000 mm long, top at 0.000 m, 3 loose piles)"},
+        {"pile detail 3 of 8: pile-03  (pile type 1 \"", "\", 15000 mm long, top at -2.000 m, under ZCT-1, ZCT-4)"},
+        {"pile detail 5 of 8: pile-05  (pile type 1 \"", "\", 16000 mm long, top at -2.000 m, under ZCT-5, ZCT-8)"},
+        {"pile detail 6 of 8: pile-06  (pile type 1 \"", "\", 20000 mm long, top at -2.200 m, under ZCT-2)"},
+        {"pile detail 8 of 8: pile-08  (pile type 2 \"", "\", 16000 mm long, top at -2.400 m, under ZCT-6, ZCT-7)"},
+        {"cap detail 3 of 8: cap-ZCT-3  (ZCT-3, cap type 3 \"ZCT-3", "\")"},
+    };
+    for (const auto& [start, end] : lines_of_sheets) {
+        const std::size_t at = r.output.find(start);
+        ASSERT_NE(at, std::string::npos) << start << "\n" << r.output;
+        const std::string line = r.output.substr(at, r.output.find('\n', at) - at);
+        EXPECT_TRUE(line.ends_with(end)) << line;
+    }
 }
 
-TEST_F(KfhostRun, SelfTestEndsWithStatusZeroAndLeavesItsMarker)
+// A run into a folder that holds an earlier run's drawings removes them
+// first, and only them: the user's own files, files outside the folder and
+// links stay whatever the manifest names.
+TEST_F(KfhostRun, AnEarlierRunsDrawingsAreRemovedAndNothingElse)
+{
+    const fs::path out = scratch_ / "out";
+    nlohmann::json project = sample();
+    project["cap_types"][0]["name"] = "OLD-1";
+    ASSERT_EQ(kfhost("details " + quoted(project_folder("first", project).string()) + " -o " + quoted(out.string()) +
+                     " --trace")
+                  .status,
+              0);
+    ASSERT_TRUE(fs::exists(out / "cap-OLD-1.svg"));
+    ASSERT_TRUE(fs::exists(out / "cap-OLD-1.trace.jsonl"));
+    std::ofstream(out / "notes.svg") << "mine";
+    std::ofstream(scratch_ / "outside.svg") << "mine";
+    fs::create_symlink(scratch_ / "outside.svg", out / "linked.svg");
+    std::ofstream(out / "kfhost-drawings.txt", std::ios::app) << "notes.txt\n../outside.svg\nlinked.svg\n";
+    std::ofstream(out / "notes.txt") << "mine";
+
+    const Result r = kfhost("details " + quoted(kSample.string()) + " -o " + quoted(out.string()) + " --trace");
+    ASSERT_EQ(r.status, 0) << r.output;
+    EXPECT_FALSE(fs::exists(out / "cap-OLD-1.svg"));
+    EXPECT_FALSE(fs::exists(out / "cap-OLD-1.trace.jsonl"));
+    EXPECT_TRUE(fs::exists(out / "cap-ZCT-1.svg"));
+    EXPECT_TRUE(fs::exists(out / "notes.svg"));       // never written by a run
+    EXPECT_TRUE(fs::exists(scratch_ / "outside.svg"));  // outside the folder
+    EXPECT_TRUE(fs::is_symlink(out / "linked.svg"));    // a link, not a drawing of ours
+    EXPECT_FALSE(fs::exists(out / "notes.txt"));       // the manifest is the record of what a run wrote
+    EXPECT_NE(r.output.find("16 details drawn, 16 files and 16 traces written"), std::string::npos) << r.output;
+}
+
+TEST_F(KfhostRun, SelfTestSaysItPassedAndLeavesItsMarker)
 {
     const fs::path out = scratch_ / "selftest";
     const Result r = kfhost("selftest " + quoted(kSample.string()) + " -o " + quoted(out.string()));
     ASSERT_EQ(r.status, 0) << r.output;
+    EXPECT_NE(r.output.find("self-test passed\n"), std::string::npos) << r.output;
     EXPECT_EQ(fs::file_size(out / "tmlib.lt"), 80u);
+}
+
+// Without an output folder the self-test runs in a temporary folder of its
+// own and removes it; TMPDIR points it into the scratch folder to see that.
+TEST_F(KfhostRun, SelfTestRemovesTheTemporaryFolderItMade)
+{
+    fs::create_directory(scratch_ / "tmp");
+    const Result r = kfhost("selftest " + quoted(kSample.string()), false, "TMPDIR=" + quoted((scratch_ / "tmp").string()));
+    ASSERT_EQ(r.status, 0) << r.output;
+    EXPECT_NE(r.output.find("self-test passed"), std::string::npos) << r.output;
+    EXPECT_TRUE(fs::is_empty(scratch_ / "tmp"));
+}
+
+// A self-test that cannot write its marker file fails, with a status to
+// match: here a folder stands where the marker file goes.
+TEST_F(KfhostRun, SelfTestThatLeavesNoMarkerFails)
+{
+    const fs::path out = scratch_ / "selftest";
+    fs::create_directories(out / "tmlib.lt");
+    const Result r = kfhost("selftest " + quoted(kSample.string()) + " -o " + quoted(out.string()));
+    EXPECT_EQ(r.status, 2) << r.output;
+    EXPECT_NE(r.output.find("self-test failed: it left no tmlib.lt"), std::string::npos) << r.output;
+}
+
+// Mistakes on the command line are runs that could not start (status 1);
+// asking for help is not a mistake.
+TEST_F(KfhostRun, CommandLineMistakesEndWithStatusOne)
+{
+    const std::string project = quoted(kSample.string());
+    for (const std::string& args : {std::string(""), std::string("details"), "details " + project,
+                                    "details " + project + " -o out --no-such-flag", std::string("draw-everything"),
+                                    "tables " + quoted((scratch_ / "missing").string())}) {
+        SCOPED_TRACE(args);
+        const Result r = kfhost(args);
+        EXPECT_EQ(r.status, 1) << r.output;
+        EXPECT_FALSE(r.output.empty());
+    }
+    EXPECT_EQ(kfhost("--help").status, 0);
+    EXPECT_EQ(kfhost("details --help").status, 0);
+}
+
+// A configuration folder without the configuration file is named in a
+// warning; the run goes on without it.
+TEST_F(KfhostRun, AConfigurationFolderWithoutItsFileSaysSo)
+{
+    fs::create_directory(scratch_ / "config");
+    const Result r = kfhost("tables " + quoted(kSample.string()) + " --config " + quoted((scratch_ / "config").string()));
+    EXPECT_EQ(r.status, 0) << r.output;
+    EXPECT_NE(r.output.find("holds no configuration file CFGPATH"), std::string::npos) << r.output;
+
+    std::ofstream(scratch_ / "config" / "CFGPATH") << "KF\n/opt/kf \n";
+    const Result with_file =
+        kfhost("tables " + quoted(kSample.string()) + " --config " + quoted((scratch_ / "config").string()));
+    EXPECT_EQ(with_file.output.find("holds no configuration file"), std::string::npos) << with_file.output;
 }
 
 TEST_F(KfhostRun, CapNamesBecomeSafeUniqueFileNames)
@@ -369,9 +483,33 @@ TEST_F(KfhostRun, TablesReadableRowByRow)
     const Result r = kfhost("tables " + quoted(kSample.string()));
     ASSERT_EQ(r.status, 0) << r.output;
     EXPECT_NE(r.output.find("pile types: 8\n"), std::string::npos) << r.output;
-    EXPECT_NE(r.output.find("pile type 2:  code=1  size=400  length=12000"), std::string::npos) << r.output;
+    // Columns named by the row's own layout: a square pile's bars and nodes; a
+    // round pile's bar group and stirrup zone in columns 9 to 12, the joint
+    // figure after them (9 + 2N, N = 2).
+    EXPECT_NE(r.output.find("pile type 2:  code=1  side=400  length=12000  main_bar=16  second_bar=0  stirrups=6.2  "
+                            "nodes=2  node1=0  node2=0"),
+              std::string::npos)
+        << r.output;
+    EXPECT_NE(r.output.find("bars1=6.22  bars1_length=6000  stirrups1=10.2  stirrups1_length=6000  joint_figure=0"),
+              std::string::npos)
+        << r.output;
+    // Two rectangular steps: sizes in 11 to 14, heights in 15 and 16, the pile
+    // count in 20, the grid lists after the grid counts, the piles, then the
+    // bar cover and the cushion.
+    EXPECT_NE(r.output.find("cap type 2:  shape=2  steps=2  height=1700  bottom_level=-2.2  socket=400  bars_x=2016.15  "
+                            "bars_y=2016.15  step1_x=3000  step2_x=1800  step1_y=3000  step2_y=1800  step1_height=700  "
+                            "step2_height=500  column_x=0  column_y=0  c19=1  piles=4  pile_type=1  grid_nx=3  grid_ny=3  "
+                            "grid_x1=600"),
+              std::string::npos)
+        << r.output;
+    EXPECT_NE(r.output.find("pile4_x=-900  pile4_y=900  bar_cover=0  cushion=100\n"), std::string::npos) << r.output;
+    // A hexagon of corners: its six corners, then its seven piles.
     EXPECT_NE(r.output.find("cap type 6:  shape=6  steps=-1"), std::string::npos) << r.output;
-    EXPECT_NE(r.output.find("  columns on the cap: 6\n"), std::string::npos) << r.output;
+    EXPECT_NE(r.output.find("step1_corner6_x=900  step1_corner6_y=-1558.85  pile1_x=1200"), std::string::npos) << r.output;
+    EXPECT_EQ(r.output.find("  c4="), std::string::npos) << r.output;
+    EXPECT_NE(r.output.find("  columns on the cap:\n    column 6: section 1, 500 x 500 mm at (36, -136)\n"),
+              std::string::npos)
+        << r.output;
     EXPECT_NE(r.output.find("soil names: none"), std::string::npos) << r.output;
 }
 
@@ -419,14 +557,15 @@ TEST_F(KfhostRun, LinksInTheProjectFolderThatLeadNowhereAreNotCopied)
     EXPECT_FALSE(fs::exists(fs::symlink_status(out / "dangling")));
 }
 
-// The drawing a progress line names, by detail: "cap detail 3 of 8: cap-ZCT-3".
+// The drawing a progress line names, by detail: "cap detail 3 of 8: cap-ZCT-3
+// (ZCT-3, ...)".
 std::map<std::string, std::string> announced_drawings(const std::string& output)
 {
     std::map<std::string, std::string> drawings;
     std::istringstream lines(output);
     for (std::string line; std::getline(lines, line);)
         if (const auto colon = line.find(": "); line.find(" detail ") != std::string::npos && colon != std::string::npos)
-            drawings[line.substr(0, colon)] = line.substr(colon + 2);
+            drawings[line.substr(0, colon)] = line.substr(colon + 2, line.find("  (") - colon - 2);
     return drawings;
 }
 

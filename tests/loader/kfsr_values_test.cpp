@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "kfsr_test_support.h"
-#include "model/stores.h"
+#include "model/sections/poly_sec_store.h"
 
 namespace kfsr_test {
 namespace {

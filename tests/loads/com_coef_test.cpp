@@ -7,7 +7,6 @@
 #include <limits>
 
 #include "loads/com_coef.h"
-#include "model/stores.h"
 
 namespace {
 

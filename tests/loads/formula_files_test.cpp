@@ -7,10 +7,9 @@
 
 #include "formula_fixture.h"
 #include "loads/default_formulas.h"
-#include "loads/formula_files.h"
 #include "loads/forcallc_loads.h"
+#include "loads/formula_files.h"
 #include "loads/node_loads.h"
-#include "model/stores.h"
 
 namespace fs = std::filesystem;
 

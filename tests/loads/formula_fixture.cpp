@@ -4,8 +4,8 @@
 #include <iterator>
 
 #include "host/host_ops.h"
+#include "loads/com_coef.h"
 #include "loads/node_loads.h"
-#include "model/stores.h"
 #include "system/system.h"
 
 namespace fs = std::filesystem;

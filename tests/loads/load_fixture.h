@@ -5,7 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "loads/forcallc_loads.h"
-#include "model/stores.h"
+#include "model/grid/net_list.h"
 
 class LoadStoreTest : public ::testing::Test {
 protected:

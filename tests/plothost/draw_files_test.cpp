@@ -370,8 +370,17 @@ TEST_F(PngTest, DrawingIsAlsoRenderedAsPng)
 
 // Images are painted in the background, several at once; each is the same,
 // byte for byte, as the drawing painted alone.
-TEST_F(PngTest, ImagesPaintedTogetherAreThosePaintedAlone)
+TEST(PngBackground, ImagesPaintedTogetherAreThosePaintedAlone)
 {
+    const std::filesystem::path dir = std::filesystem::temp_directory_path() / ("nvrb-draw-background-" + std::to_string(::getpid()));
+    std::filesystem::remove_all(dir);
+    PlotHostOptions options;
+    options.output_dir = dir / "out";
+    options.png = true;
+    options.images_in_background = true;
+    PlotHost host(options);
+    ScopedHost installed(&host);
+    PlotHost& host_ = host;
     std::vector<std::shared_ptr<const Drawing>> drawings;
     for (int k = 0; k < 12; ++k) {
         const std::string name = "SHEET" + std::to_string(k);
@@ -385,14 +394,15 @@ TEST_F(PngTest, ImagesPaintedTogetherAreThosePaintedAlone)
     ASSERT_EQ(files.size(), 24u);
     for (int k = 0; k < 12; ++k) {
         SCOPED_TRACE(k);
-        const std::filesystem::path alone = dir_ / ("alone" + std::to_string(k) + ".png");
+        const std::filesystem::path alone = dir / ("alone" + std::to_string(k) + ".png");
         std::FILE* out = std::fopen(alone.c_str(), "wb");
         ASSERT_NE(out, nullptr);
         EXPECT_TRUE(write_png(out, *drawings[static_cast<std::size_t>(k)], fit_page(*drawings[static_cast<std::size_t>(k)])));
         std::fclose(out);
         EXPECT_EQ(files[static_cast<std::size_t>(2 * k + 1)].filename(), "SHEET" + std::to_string(k) + ".png");
-        EXPECT_TRUE(read(files[static_cast<std::size_t>(2 * k + 1)]) == read(alone));
+        EXPECT_TRUE(DrawTest::read(files[static_cast<std::size_t>(2 * k + 1)]) == DrawTest::read(alone));
     }
+    std::filesystem::remove_all(dir);
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 #include <cstring>
 #include <iomanip>
 #include <memory>
+#include <optional>
 #include <ostream>
 #include <stdexcept>
 #include <string>
@@ -13,6 +14,8 @@
 
 #include "detail/entry_points.h"
 #include "geology/read_dz.h"
+#include "detail_summary.h"
+#include "drawing_manifest.h"
 #include "drawing_names.h"
 #include "host/kf_records.h"
 #include "kfmain/project_reader.h"
@@ -29,6 +32,7 @@
 #include "system/system.h"
 #include "kfmain/shown_text.h"
 #include "project_details.h"
+#include "self_test_child.h"
 #include "work_folder.h"
 
 namespace kfhost {
@@ -68,17 +72,6 @@ std::function<void(const std::string&)> message_printer(std::ostream& err)
     };
 }
 
-// The name of host cap type `number` as UTF-8, without its padding blanks.
-std::string cap_type_name(int number)
-{
-    const KfName* field = CDAIS.name(number);
-    if (field == nullptr) return {};
-    std::string text = gbk_to_utf8(field->data(), field->size());
-    const std::size_t first = text.find_first_not_of(' ');
-    const std::size_t last = text.find_last_not_of(' ');
-    return first == std::string::npos ? std::string() : text.substr(first, last - first + 1);
-}
-
 // Draws the details one by one, each into its own drawing file.
 class DetailsRun {
 public:
@@ -95,7 +88,7 @@ public:
         const int32_t length = static_cast<int32_t>(file.size());
         host_.OPENFILE(kPileDetailUnit, file.data(), length, length);
         DRAWPILEXT(number);
-        finish("pile", number, count, before);
+        finish("pile", number, count, before, pile_sheet_summary(number));
     }
 
     void cap(int number, int count)
@@ -103,7 +96,7 @@ public:
         const Mark before = begin(names_.unique(cap_drawing_name(cap_type_name(number), number)));
         host_.canvas().start("CAP.T", std::nullopt);
         DRAWCTXT(number);
-        finish("cap", number, count, before);
+        finish("cap", number, count, before, cap_sheet_summary(number));
     }
 
     // Waits for the images still being painted, says which could not be
@@ -118,13 +111,20 @@ public:
             for (std::size_t k = detail.first; k < detail.last; ++k) {
                 const RenderedFiles& files = canvas.drawing_files(k);
                 all = all && files.faults.empty() && !files.written.empty();
+                for (std::size_t i = files_told_.at(k); i < files.written.size(); ++i) written_.push_back(files.written[i]);
                 for (std::size_t i = faults_told_.at(k); i < files.faults.size(); ++i)
                     err_ << "kfhost: " << files.faults[i] << "\n";
+                files_told_[k] = files.written.size();
+                faults_told_[k] = files.faults.size();
             }
             drawn += all ? 1 : 0;
         }
         return drawn;
     }
+    int traces() const { return traces_; }
+    // Every file written: drawings, PNGs (once drawn() has waited for them)
+    // and traces.
+    const std::vector<fs::path>& written() const { return written_; }
 
 private:
     // The drawings of a detail.
@@ -142,9 +142,9 @@ private:
         return host_.canvas().drawings_finished();
     }
 
-    // Tells the detail's drawing, or that it was not written; its image is
-    // told once painted (drawn()).
-    void finish(const char* kind, int number, int count, Mark before)
+    // The progress line: the drawing written (or "not written") and, after
+    // it, what the sheet shows; its image is told once painted (drawn()).
+    void finish(const char* kind, int number, int count, Mark before, const std::string& summary)
     {
         Canvas& canvas = host_.canvas();
         canvas.finish();   // a single-pile detail has usually closed its unit itself
@@ -154,6 +154,9 @@ private:
             const RenderedFiles& files = canvas.drawing_files(k);
             for (const std::string& fault : files.faults) err_ << "kfhost: " << fault << "\n";
             written = written && files.faults.empty() && !files.written.empty();
+            written_.insert(written_.end(), files.written.begin(), files.written.end());
+            files_told_.resize(k + 1);
+            files_told_[k] = files.written.size();
             faults_told_.resize(k + 1);
             faults_told_[k] = files.faults.size();
         }
@@ -162,10 +165,11 @@ private:
         if (written) {
             const std::string stem = canvas.drawing_files(detail.last - 1).written.back().stem().string();
             if (recorder_ != nullptr) write_detail_trace(stem);
-            out_ << stem << "\n";
+            out_ << stem;
         } else {
-            out_ << "not written\n";
+            out_ << "not written";
         }
+        out_ << "  (" << summary << ")\n";
     }
 
     void write_detail_trace(const std::string& stem)
@@ -178,6 +182,8 @@ private:
             file, [&](std::FILE* out) { return std::fwrite(text.data(), 1, text.size(), out) == text.size(); });
         if (!fault.empty()) throw std::runtime_error(file.string() + ": cannot be written: " + fault);
         recorder_->clear();
+        written_.push_back(file);
+        ++traces_;
     }
 
     PlotHost& host_;
@@ -186,7 +192,10 @@ private:
     std::ostream& err_;
     DrawingNames names_;
     std::vector<Detail> details_;
-    std::vector<std::size_t> faults_told_;  // of each drawing, when the detail was finished
+    // Of each drawing, the files and faults told when its detail was finished.
+    std::vector<std::size_t> files_told_, faults_told_;
+    std::vector<fs::path> written_;
+    int traces_ = 0;
 };
 
 // Whether every detail of the project got its drawing; says on `err` what is
@@ -233,6 +242,12 @@ void read_geology(const PlotHost& host)
     throw std::runtime_error(message);
 }
 
+// The module's configuration file, in the configuration folder.
+constexpr const char* kConfigFile = "CFGPATH";
+
+// The marker file the self-test writes once every detail is drawn.
+constexpr const char* kSelfTestMarker = "tmlib.lt";
+
 } // namespace
 
 void prepare(const RunOptions& options, std::vector<fs::path>& created)
@@ -249,7 +264,11 @@ PlotHostOptions host_options(const RunOptions& options, std::ostream& err)
     host.output_dir = out;
     host.work_dir = out;
     host.config_dir = options.config_dir.empty() ? out : fs::absolute(options.config_dir);
+    if (!options.config_dir.empty() && !fs::is_regular_file(host.config_dir / kConfigFile))
+        err << "kfhost: warning: the configuration folder " << options.config_dir.string() << " holds no configuration file "
+            << kConfigFile << ": the module runs without it (no soil names)\n";
     host.png = options.png;
+    host.images_in_background = true;
     host.paper_scale = CPAPERPARA.scale;
     host.on_message = message_printer(err);
     return host;
@@ -279,8 +298,11 @@ int run_details(const RunOptions& options, std::ostream& out, std::ostream& err)
 
         const int drawn = run.drawn();
         const std::chrono::duration<double> took = std::chrono::steady_clock::now() - start;
-        out << drawn << " details drawn, " << host.canvas().files_written().size() << " files written to "
-            << options.out_dir.string() << " in " << std::fixed << std::setprecision(2) << took.count() << " s\n";
+        write_drawing_manifest(options.out_dir, run.written());
+        out << drawn << " details drawn, " << host.canvas().files_written().size() << " files";
+        if (options.trace) out << " and " << run.traces() << " traces";
+        out << " written to " << options.out_dir.string() << " in " << std::fixed << std::setprecision(2)
+            << took.count() << " s\n";
         return all_drawn(project_details(), piles, caps, drawn, err) ? kAllDrawn : kNotAllDrawn;
     } catch (const std::exception& e) {
         err << "kfhost: " << fault_message(e) << "\n";
@@ -289,18 +311,32 @@ int run_details(const RunOptions& options, std::ostream& out, std::ostream& err)
     }
 }
 
-int run_selftest(const RunOptions& options, std::ostream& out, std::ostream& err)
+int run_selftest(const RunOptions& given, std::ostream& out, std::ostream& err)
 {
+    RunOptions options = given;
+    std::optional<TemporaryFolder> temporary;
     std::vector<fs::path> created;
     try {
+        if (options.out_dir.empty()) options.out_dir = temporary.emplace("kfhost-selftest").path();
         prepare(options, created);
-        auto host = std::make_unique<PlotHost>(host_options(options, err));
-        ScopedHost installed(host.get());
-        ScopedMessageBoxes boxes(*host);
-        ScopedCurrentFolder in_work(options.out_dir);
-        read_geology(*host);
-        out << "self-test in " << options.out_dir.string() << "\n" << std::flush;
-        MYTEST();   // ends the process
+        if (!temporary) out << "self-test in " << options.out_dir.string() << "\n" << std::flush;
+        const SelfTestResult result = run_in_child([&] {
+            auto host = std::make_unique<PlotHost>(host_options(options, err));
+            ScopedHost installed(host.get());
+            ScopedMessageBoxes boxes(*host);
+            ScopedCurrentFolder in_work(options.out_dir);
+            read_geology(*host);
+            MYTEST();   // ends the process
+        });
+        std::error_code ec;
+        const bool marked = fs::is_regular_file(options.out_dir / kSelfTestMarker, ec);
+        if (result.passed() && marked) {
+            out << "self-test passed\n";
+            return kAllDrawn;
+        }
+        err << "kfhost: self-test failed: " << (result.passed() ? "it left no " + std::string(kSelfTestMarker) : result.reason())
+            << "\n";
+        return kNotAllDrawn;
     } catch (const std::exception& e) {
         err << "kfhost: " << fault_message(e) << "\n";
         remove_empty_folders(created);

@@ -38,8 +38,11 @@ PlotHostOptions host_options(const RunOptions& options, std::ostream& err);
 // exit status; faults, and every message the module shows, go to `err`.
 int run_details(const RunOptions& options, std::ostream& out, std::ostream& err);
 
-// Runs the module's self-test, which ends the process with status 0.  Returns
-// (with kFailed) only when it cannot start.
+// Runs the module's self-test in a child process, since it ends the process
+// that runs it, and says whether it passed: kAllDrawn when the child ended
+// with status 0 and left the self-test's marker file, kNotAllDrawn when not,
+// kFailed when it could not start.  Without an output folder it runs in a
+// temporary folder, removed afterwards.
 int run_selftest(const RunOptions& options, std::ostream& out, std::ostream& err);
 
 } // namespace kfhost

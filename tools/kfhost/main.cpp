@@ -36,7 +36,7 @@ int main(int argc, char** argv)
     test->add_option("PROJECT_DIR", selftest.project_dir, "project folder (holds project.json)")
         ->required()
         ->check(CLI::ExistingDirectory);
-    test->add_option("-o,--out", selftest.out_dir, "work folder (default: a new temporary folder)");
+    test->add_option("-o,--out", selftest.out_dir, "work folder (default: a temporary folder, removed afterwards)");
 
     kfhost::TablesOptions tables;
     CLI::App* list = app.add_subcommand("tables", "set up the detail tables and print them");
@@ -47,11 +47,16 @@ int main(int argc, char** argv)
         ->check(CLI::ExistingDirectory);
     list->add_flag("--json", tables.json, "print one JSON object");
 
-    CLI11_PARSE(app, argc, argv);
+    try {
+        app.parse(argc, argv);
+    } catch (const CLI::ParseError& e) {
+        // --help is a success; every other mistake on the command line is a
+        // run that could not start.
+        return app.exit(e) == 0 ? 0 : kfhost::kFailed;
+    }
     try {
         if (*draw) return kfhost::run_details(details, std::cout, std::cerr);
         if (*list) return kfhost::run_tables(tables, std::cout, std::cerr);
-        if (selftest.out_dir.empty()) selftest.out_dir = kfhost::temporary_folder("kfhost-selftest");
         return kfhost::run_selftest(selftest, std::cout, std::cerr);
     } catch (const std::exception& e) {
         std::cerr << "kfhost: " << e.what() << "\n";

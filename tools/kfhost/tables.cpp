@@ -22,6 +22,7 @@
 #include "shared/cctcol.h"
 #include "shared/ckfdat.h"
 #include "shared/soilnames.h"
+#include "table_columns.h"
 #include "work_folder.h"
 
 namespace kfhost {
@@ -34,7 +35,7 @@ using Json = nlohmann::ordered_json;
 struct Tables {
     int32_t npt = 0, nct = 0;
     std::vector<std::vector<double>> pile_types, cap_types;
-    std::vector<std::vector<int>> cap_columns;
+    std::vector<std::vector<CtColumn>> cap_columns;
     std::vector<std::string> soil_names;   // UTF-8, trailing blanks removed
 };
 
@@ -65,9 +66,9 @@ Tables read_tables()
     for (int i = 1; i <= t.npt; ++i) t.pile_types.push_back(row_of(CKFDAT.PTP, i));
     for (int c = 1; c <= t.nct; ++c) {
         t.cap_types.push_back(row_of(CKFDAT.CTP, c));
-        std::vector<int> columns;
+        std::vector<CtColumn> columns;
         const int n = std::clamp(CCTCOL.NCTCOL.get(c), 0, cctcol::kSlots);
-        for (int s = 1; s <= n; ++s) columns.push_back(CCTCOL.column(c, s)->column);
+        for (int s = 1; s <= n; ++s) columns.push_back(*CCTCOL.column(c, s));
         t.cap_columns.push_back(columns);
     }
     for (const auto& name : SOILNAMES.NAME) {
@@ -80,18 +81,11 @@ Tables read_tables()
 // Runs the set-up in a fresh work folder, removed afterwards.
 Tables set_up(const TablesOptions& options, std::ostream& err)
 {
+    const TemporaryFolder work("kfhost-tables");
     RunOptions run;
     run.project_dir = options.project_dir;
-    run.out_dir = temporary_folder("kfhost-tables");
+    run.out_dir = work.path();
     run.config_dir = options.config_dir;
-    struct Removed {
-        fs::path folder;
-        ~Removed()
-        {
-            std::error_code ec;
-            fs::remove_all(folder, ec);
-        }
-    } removed{run.out_dir};
 
     std::vector<fs::path> created;   // inside the folder removed as a whole
     prepare(run, created);
@@ -113,50 +107,36 @@ void print_json(const Tables& t, std::ostream& out)
     j["BARCOVER"] = decimal(CKFDAT.BARCOVER);
     j["pile_types"] = t.pile_types;
     j["cap_types"] = t.cap_types;
-    j["cap_columns"] = t.cap_columns;
+    Json columns = Json::array();
+    for (const auto& cap : t.cap_columns) {
+        Json numbers = Json::array();
+        for (const CtColumn& column : cap) numbers.push_back(column.column);
+        columns.push_back(numbers);
+    }
+    j["cap_columns"] = columns;
     j["soil_names"] = t.soil_names;
     out << j.dump() << "\n";
 }
 
-// Names of the columns every row has at the same place; the others are
-// shown by their number.
-std::string pile_column(int k)
-{
-    switch (k) {
-    case 1: return "code";
-    case 2: return "size";
-    case 3: return "length";
-    case 38: return "word3";
-    case 39: return "top_level";
-    case 40: return "host_type";
-    default: return "c" + std::to_string(k);
-    }
-}
-
-std::string cap_column(int k)
-{
-    switch (k) {
-    case 1: return "shape";
-    case 2: return "steps";
-    case 3: return "height";
-    case 4: return "bottom_level";
-    case 5: return "socket";
-    case 9: return "bars_x";
-    case 10: return "bars_y";
-    default: return "c" + std::to_string(k);
-    }
-}
-
-// One row: its named columns always, the others only when not zero.
-template <typename Name>
-void print_row(std::ostream& out, const std::vector<double>& row, Name name, int named)
+// One row: the columns its layout names always, the others by their number
+// and only when not zero.
+void print_row(std::ostream& out, const std::vector<double>& row, const std::vector<std::string>& names)
 {
     for (std::size_t k = 0; k < row.size(); ++k) {
-        const int column = static_cast<int>(k) + 1;
-        if (row[k] == 0.0 && column > named) continue;
-        out << "  " << name(column) << "=" << row[k];
+        const bool named = k < names.size() && !names[k].empty();
+        if (!named && row[k] == 0.0) continue;
+        out << "  " << (named ? names[k] : "c" + std::to_string(k + 1)) << "=" << row[k];
     }
     out << "\n";
+}
+
+// A column standing on a cap: its number in the structural model, its
+// section sizes and its place on the cap.
+void print_column(std::ostream& out, const CtColumn& column)
+{
+    out << "\n    column " << column.column << ": section " << column.section << ", " << column.b << " x " << column.h
+        << " mm at (" << column.x << ", " << column.y << ")";
+    if (column.angle != 0) out << ", turned " << column.angle << " degrees";
 }
 
 void print_readable(const Tables& t, std::ostream& out)
@@ -164,14 +144,14 @@ void print_readable(const Tables& t, std::ostream& out)
     out << "pile types: " << t.npt << "\n";
     for (std::size_t i = 0; i < t.pile_types.size(); ++i) {
         out << "pile type " << i + 1 << ":";
-        print_row(out, t.pile_types[i], pile_column, 3);
+        print_row(out, t.pile_types[i], pile_column_names(t.pile_types[i]));
     }
     out << "cap types: " << t.nct << "  (JS1.NV rows " << CKFDAT.NJS1 << ", bar cover " << CKFDAT.BARCOVER << ")\n";
     for (std::size_t c = 0; c < t.cap_types.size(); ++c) {
         out << "cap type " << c + 1 << ":";
-        print_row(out, t.cap_types[c], cap_column, 5);
+        print_row(out, t.cap_types[c], cap_column_names(t.cap_types[c]));
         out << "  columns on the cap:";
-        for (int column : t.cap_columns[c]) out << " " << column;
+        for (const CtColumn& column : t.cap_columns[c]) print_column(out, column);
         out << (t.cap_columns[c].empty() ? " none\n" : "\n");
     }
     out << "soil names:";

@@ -1,5 +1,7 @@
 #include "work_folder.h"
 
+#include "drawing_manifest.h"
+
 #include <algorithm>
 #include <cstdlib>
 #include <stdexcept>
@@ -77,6 +79,7 @@ void prepare_work_folder(const fs::path& project, const fs::path& work, std::vec
 {
     check_folders(project, work);
     create_folder(work, created);
+    remove_earlier_drawings(work);
     copy_regular_files(project, work);
 }
 
@@ -93,6 +96,14 @@ fs::path temporary_folder(const std::string& prefix)
     std::string pattern = (fs::temp_directory_path() / (prefix + "-XXXXXX")).string();
     if (mkdtemp(pattern.data()) == nullptr) throw std::runtime_error("cannot create a temporary work folder");
     return pattern;
+}
+
+TemporaryFolder::TemporaryFolder(const std::string& prefix) : path_(temporary_folder(prefix)) {}
+
+TemporaryFolder::~TemporaryFolder()
+{
+    std::error_code ec;
+    std::filesystem::remove_all(path_, ec);
 }
 
 ScopedCurrentFolder::ScopedCurrentFolder(const fs::path& folder) : previous_(fs::current_path())

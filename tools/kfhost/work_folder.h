@@ -16,7 +16,8 @@ std::string path_fault(const std::filesystem::path& path, const std::error_code&
 // Prepares `work` for a run on `project`: refuses (std::runtime_error) a work
 // folder that is the project folder, lies inside it or holds it, compared by
 // their resolved paths, before anything is written; creates `work` where
-// needed, noting in `created` each folder it made (the deepest first); and
+// needed, noting in `created` each folder it made (the deepest first);
+// removes the drawings an earlier run wrote there (drawing_manifest.h); and
 // copies the regular files of `project` into it, replacing older copies.
 void prepare_work_folder(const std::filesystem::path& project, const std::filesystem::path& work,
                          std::vector<std::filesystem::path>& created);
@@ -28,6 +29,20 @@ void remove_empty_folders(const std::vector<std::filesystem::path>& created);
 // A new, empty folder under the system's temporary folder, named from PREFIX;
 // throws std::runtime_error when it cannot be made.
 std::filesystem::path temporary_folder(const std::string& prefix);
+
+// A new temporary folder, removed with everything in it at the end of its scope.
+class TemporaryFolder {
+public:
+    explicit TemporaryFolder(const std::string& prefix);
+    ~TemporaryFolder();
+    TemporaryFolder(const TemporaryFolder&) = delete;
+    TemporaryFolder& operator=(const TemporaryFolder&) = delete;
+
+    const std::filesystem::path& path() const { return path_; }
+
+private:
+    std::filesystem::path path_;
+};
 
 // Makes a folder the current folder for a scope.
 class ScopedCurrentFolder {

@@ -1,9 +1,0 @@
-#include "detail/detail_pen.h"
-
-#include "host/ph.h"
-
-void set_pen(const DetailPen& pen)
-{
-    DetailPen p = pen;
-    PH_SETPEN(p.layer, p.ltype, p.width, p.colour, p.tag);
-}
