@@ -139,6 +139,25 @@ std::string words(const TextShape& t)
     return s + " at (" + std::to_string(t.at.x) + ", " + std::to_string(t.at.y) + ")";
 }
 
+// Images are painted while the module draws on; one that cannot be written
+// is still told, and the run ends with status 2.
+class KfhostImages : public TempFolderTest {};
+
+TEST_F(KfhostImages, AnImageThatCannotBeWrittenIsToldAndTheRunIsNotAllDrawn)
+{
+    fs::create_directories(fs::path(path("out")) / "pile-01.png");  // a folder where the image goes
+    const std::string command = std::string("'") + NVRB_KFHOST + "' details '" + NVRB_SOURCE_DIR +
+                                "/examples/sample' -o '" + path("out") + "' --png > '" + path("log.txt") + "' 2>&1";
+    const int raw = std::system(command.c_str());
+    ASSERT_TRUE(WIFEXITED(raw));
+    EXPECT_EQ(WEXITSTATUS(raw), 2) << file_bytes("log.txt");
+    const std::string log = file_bytes("log.txt");
+    EXPECT_NE(log.find("pile-01.png: cannot be written"), std::string::npos) << log;
+    EXPECT_NE(log.find("1 of 16 drawings could not be written"), std::string::npos) << log;
+    EXPECT_TRUE(fs::exists(fs::path(path("out")) / "pile-02.png"));
+    EXPECT_TRUE(fs::exists(fs::path(path("out")) / "cap-ZCT-8.png"));
+}
+
 class KfhostSampleSheets : public TempFolderTest {
 protected:
     void SetUp() override
