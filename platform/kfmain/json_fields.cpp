@@ -19,8 +19,8 @@ std::string_view field_of(std::string_view path)
 }
 
 // The unit a message about the field's number names; empty for counts and
-// numbers of items.  Column angles are whole degrees, every other angle is in
-// radians.
+// numbers of items.  Column angles are whole degrees, the turn of the
+// geology's mesh is in degrees, every other angle is in radians.
 std::string_view unit_of(std::string_view path, bool whole)
 {
     const std::string_view field = field_of(path);
@@ -29,7 +29,7 @@ std::string_view unit_of(std::string_view path, bool whole)
         if (field == mm) return "mm";
     for (std::string_view m : {"bottom_level", "length", "pile_length"})
         if (field == m) return "m";
-    if (field == "angle") return whole ? "degrees" : "radians";
+    if (field == "angle") return whole || path == "geology.angle" ? "degrees" : "radians";
     return {};
 }
 

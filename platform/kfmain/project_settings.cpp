@@ -48,24 +48,42 @@ void read_beams(const Node& root, std::string_view key, int32_t& kinds, std::arr
     placed = integer_or(node, "placed", 0, 0, kMaxPlaced);
 }
 
-// The project's geology file: a file of the project folder, its name no
-// longer than the 40 bytes that the geology reference keeps.
-void read_geology(const Node& root, std::array<char, 40>& field)
+// A point of the plan given as {"x": mm, "y": mm}.
+void read_point(const Node& object, std::string_view key, float& x, float& y)
+{
+    if (!object.has(key)) return;
+    const Node point = object.member(key);
+    point.expect_object({"x", "y"});
+    x = point.member("x").real();
+    y = point.member("y").real();
+}
+
+// The project's geology: its file, a file of the project folder whose name
+// is no longer than the 40 bytes that the geology reference keeps, given
+// alone or with the placement of the borehole mesh on the plan.
+void read_geology(const Node& root, std::array<char, 40>& field, GeologyPlacement& placement)
 {
     if (!root.has("geology")) return;
     const Node node = root.member("geology");
-    const std::string name = node.text();
+    const bool placed = node.value().is_object();
+    if (placed) node.expect_object({"file", "shift", "centre", "angle"});
+    const Node file = placed ? node.member("file") : node;
+    const std::string name = file.text();
     if (name.empty() || name == "." || name == ".." || name.find_first_of("/\\") != std::string::npos) {
-        node.fail("must name a file of the project folder");
+        file.fail("must name a file of the project folder");
     }
-    put_text(node, field);
+    put_text(file, field);
+    if (!placed) return;
+    read_point(node, "shift", placement.x0, placement.y0);
+    read_point(node, "centre", placement.xc, placement.yc);
+    placement.angle = real_or(node, "angle", 0.0f);
 }
 
 } // namespace
 
 void read_settings(const Node& root, RecordSet& set)
 {
-    read_geology(root, set.geology);
+    read_geology(root, set.geology, set.geology_placement);
     read_paper(root, set.paper);
     read_drawing(root, set.draw_params);
     read_full_walls(root, set.full_walls);

@@ -15,7 +15,15 @@ std::array<char, 40>& project_geology_field()
     return field;
 }
 
+GeologyPlacement& project_placement()
+{
+    static GeologyPlacement placement;
+    return placement;
+}
+
 } // namespace
+
+GeologyPlacement project_geology_placement() { return project_placement(); }
 
 std::string project_geology()
 {
@@ -40,6 +48,7 @@ void commit(const RecordSet& set)
     CIDJQL = set.beams_placed;
     LTR_KFRVSGT_PARA = set.draw_params;
     project_geology_field() = set.geology;
+    project_placement() = set.geology_placement;
 }
 
 RecordSet& empty_record_set()

@@ -10,6 +10,15 @@
 
 namespace kfproject {
 
+// Where the geology's borehole mesh lies on the plan: the shift taken off the
+// borehole positions as read (mm), the centre of the turn (mm) and the angle
+// (degrees, counter-clockwise), as the geology reference keeps them.
+struct GeologyPlacement {
+    float x0 = 0.0f, y0 = 0.0f;
+    float xc = 0.0f, yc = 0.0f;
+    float angle = 0.0f;
+};
+
 struct RecordSet {
     KfPiles piles{};
     KfPileTypes pile_types{};
@@ -26,6 +35,7 @@ struct RecordSet {
     // The project's geology file (a file of the project folder), GBK, blank
     // padded as the geology reference keeps it; all blanks: none.
     std::array<char, 40> geology{};
+    GeologyPlacement geology_placement{};
 };
 
 static_assert(std::is_trivially_copyable_v<RecordSet>);
@@ -44,5 +54,7 @@ void clear_records();
 // The geology file named by the project last read, as GBK bytes without the
 // padding; empty when it names none.
 std::string project_geology();
+// The placement of its mesh (all zero when the project gives none).
+GeologyPlacement project_geology_placement();
 
 } // namespace kfproject

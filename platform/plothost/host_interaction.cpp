@@ -15,6 +15,7 @@ namespace {
 
 constexpr int32_t kEscKey = 1;        // key code of Esc
 constexpr int32_t kTakenKey = 0;      // key code of a point, choice or value taken
+constexpr int32_t kTrackingKey = 2;   // a pick that follows the cursor
 constexpr int32_t kAnswerOk = 1;      // message box answers
 constexpr int32_t kAnswerCancel = 2;
 constexpr int32_t kMaxListed = 1000;  // menu items and screen lines read at most
@@ -61,9 +62,20 @@ void PlotHost::GETPOINT(const int32_t& /*zero*/, const float& /*xref*/, const fl
     key = kTakenKey;
 }
 
-void PlotHost::GETPOINT2(const int32_t& zero, const float& xref, const float& yref, float& x, float& y, int32_t& key)
+// A pick that follows the cursor (key 2 on entry) also takes a cursor move,
+// and answers it with key 2.
+void PlotHost::GETPOINT2(const int32_t& /*zero*/, const float& /*xref*/, const float& /*yref*/, float& x, float& y,
+                         int32_t& key)
 {
-    GETPOINT(zero, xref, yref, x, y, key);
+    const bool tracking = key == kTrackingKey;
+    const Answer a = script().take_input({AnswerKind::Point, AnswerKind::Track, AnswerKind::Key});
+    if (a.kind != AnswerKind::Point && a.kind != AnswerKind::Track) {
+        key = key_of(a);
+        return;
+    }
+    x = static_cast<float>(a.numbers[0]);
+    y = static_cast<float>(a.numbers[1]);
+    key = a.kind == AnswerKind::Track && tracking ? kTrackingKey : kTakenKey;
 }
 
 void PlotHost::CURSORPOS(float& x, float& y)

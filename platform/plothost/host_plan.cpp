@@ -1,9 +1,23 @@
 // The stand-in host's services on the structural model and the raft
 // polygons.  Column positions and the outlines of member sections are
-// computed from the host's records (layouts in host/kf_records.h); the others
+// computed from the host's records (layouts in host/kf_records.h), node
+// positions along grid lines from the grid lines' node lists; the others
 // depend on polygon operations of the real host that the callers do not pin
 // down: they are noted in the event log, counts they hand out come back as 0
 // (nothing found) and the callers' other values stay as they were.
+//
+// Conventions chosen here, where the callers leave them open:
+// - Outlines (COLOUTLINE, MEMBERPOLY): a rectangular section as its four
+//   corners counter-clockwise; a round section as one point, its centre, with
+//   its diameter (not the radius) in x(2).
+// - NODEPOS(node, G, arcs, index): arcs and index are CJAN's arc data and
+//   per-grid-line index (both 1-based).  With i = index(G) and v = arcs(i),
+//   the data of grid line G lists its nodes in order along the line: a
+//   straight line (v >= 0) has its v nodes at arcs(i + 1 .. i + v), an arc
+//   (v < 0) its centre node at arcs(i + 1) and |v| - 1 nodes at
+//   arcs(i + 2 .. i + |v|), counter-clockwise.  The position is the node's
+//   place in that list (1 for the first); a node the list does not hold, or
+//   a grid line or index outside the tables, is at 0.
 #include "plothost/plothost.h"
 #include "plothost/services.h"
 
@@ -11,6 +25,7 @@
 #include <optional>
 
 #include "host/kf_records.h"
+#include "shared/model_limits.h"
 
 namespace {
 
@@ -70,10 +85,17 @@ void PlotHost::COLUMNPOS(const int32_t& j, float& x, float& y, const int16_t* co
     y = static_cast<float>(p->y);
 }
 
-int32_t PlotHost::NODEPOS(const int32_t& node, const int32_t& line, const int16_t* /*arcs*/,
-                          const int32_t* /*index*/)
+int32_t PlotHost::NODEPOS(const int32_t& node, const int32_t& line, const int16_t* arcs, const int32_t* index)
 {
-    note("NODEPOS " + std::to_string(node) + " " + std::to_string(line) + ": not computed");
+    if (arcs == nullptr || index == nullptr || line < 1 || line > model_limits::kLineIndex) return 0;
+    const int32_t i = index[line - 1];
+    if (i < 1 || i > model_limits::kArcData) return 0;
+    const int32_t v = arcs[i - 1];
+    // Where the node list starts and how long it is.
+    const int32_t first = v >= 0 ? i + 1 : i + 2;
+    const int32_t count = v >= 0 ? v : -v - 1;
+    for (int32_t k = 0; k < count && first + k <= model_limits::kArcData; ++k)
+        if (arcs[first + k - 1] == node) return k + 1;
     return 0;
 }
 

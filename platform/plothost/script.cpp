@@ -19,6 +19,7 @@ constexpr std::size_t kAny = static_cast<std::size_t>(-1);
 
 constexpr Word kWords[] = {
     {"esc", AnswerKind::Esc, 0, 0},       {"point", AnswerKind::Point, 2, 2},
+    {"track", AnswerKind::Track, 2, 2},
     {"key", AnswerKind::Key, 1, 1},       {"menu", AnswerKind::Menu, 1, 1},
     {"yes", AnswerKind::Yes, 0, 0},       {"no", AnswerKind::No, 0, 0},
     {"real", AnswerKind::Real, 1, 1},     {"values", AnswerKind::Values, 1, kAny},

@@ -3,6 +3,9 @@
 // parameter screen, a message box).  Each answer is one line of words, read by
 // the operation that takes it:
 //   point X Y         a picked point (also the cursor position)
+//   track X Y         the cursor moved to X Y while a pick follows it (the
+//                     rubber-line pick answers key 2 when it tracks the
+//                     cursor, else takes X Y as a point)
 //   key N             a key code
 //   menu K            menu item K (from 1)
 //   yes | no          the answer to a question
@@ -23,7 +26,7 @@
 #include <string>
 #include <vector>
 
-enum class AnswerKind { Esc, Point, Key, Menu, Yes, No, Real, Values, Ok, Cancel };
+enum class AnswerKind { Esc, Point, Track, Key, Menu, Yes, No, Real, Values, Ok, Cancel };
 
 struct Answer {
     AnswerKind kind = AnswerKind::Esc;

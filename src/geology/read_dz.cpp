@@ -16,7 +16,8 @@
 #include <string>
 #include <string_view>
 
-#include "geology/dz_tables.h"
+#include "geology/data/dz_tables.h"
+#include "geology/data/message.h"
 #include "host/ph.h"
 #include "rt/edit_descriptors.h"
 #include "rt/text_field.h"
@@ -30,9 +31,8 @@ constexpr int kLineLength = 80;
 // One problem shown on the prompt line, then a key wait.
 void report(std::string_view text, int32_t& ierr)
 {
-    PH_PROMPT(text.data(), static_cast<int>(text.size()));
+    show_problem(text);
     ierr = 1;
-    PH_WAITKEY();
 }
 
 // "第", a number right-aligned in three characters, the TAIL and a backslash,

@@ -7,7 +7,7 @@
 // Z(b,l) lies at 960*l + 4*(b-1), PROP(j,b,l) at 4*(j-1) + 28*(b-1) +
 // 6720*(l-1), IE(e,k) at 4*(e-1) + 1000*(k-1).  Boreholes count from 1 to
 // kBoreholes, elements from 1 to kElements, layers from 1 to kLayers; the
-// accessors in geology/dz_tables.h check every number.
+// accessors in geology/data/dz_tables.h check every number.
 #pragma once
 
 #include <cstddef>

@@ -1,8 +1,12 @@
-// Storage of the geology records, zero when the module is loaded.
+// Storage of the geology and calculation records, zero when the module is
+// loaded.
 #include "shared/cdzdata.h"
+#include "shared/cjsmethod.h"
 
 extern "C" {
 CDZDATA_t CDZDATA{};
 CDZPROP_t CDZPROP{};
 CDZFILE_t CDZFILE{};
+CJSMETHOD_t CJSMETHOD{};
+CPILEFREE_t CPILEFREE{};
 }

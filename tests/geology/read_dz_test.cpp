@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "geology/dz_tables.h"
+#include "geology/data/dz_tables.h"
 #include "geology/read_dz.h"
 #include "plothost/host_cell.h"
 #include "plothost/plothost.h"

@@ -4,7 +4,7 @@
 #include <cstddef>
 #include <cstring>
 
-#include "geology/dz_tables.h"
+#include "geology/data/dz_tables.h"
 
 namespace {
 

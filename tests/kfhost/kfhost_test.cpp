@@ -39,6 +39,12 @@ std::string quoted(const std::string& s)
     return q + "'";
 }
 
+// A progress line of kfhost details: "pile detail 1 of 8: pile-01  (...)".
+bool is_progress_line(const std::string& line)
+{
+    return line.starts_with("pile detail ") || line.starts_with("cap detail ");
+}
+
 class KfhostRun : public testing::Test {
 protected:
     void SetUp() override
@@ -75,7 +81,8 @@ protected:
         fs::create_directories(folder);
         std::ofstream(folder / "project.json") << project.dump(2);
         if (project.contains("geology")) {
-            const fs::path geology = project["geology"].get<std::string>();
+            const nlohmann::json& named = project["geology"];
+            const fs::path geology = (named.is_object() ? named["file"] : named).get<std::string>();
             if (geology == geology.filename() && fs::is_regular_file(kSample / geology))
                 fs::copy_file(kSample / geology, folder / geology);
         }
@@ -117,7 +124,7 @@ TEST_F(KfhostRun, SampleGivesOneDrawingPerDetail)
     std::set<std::string> announced;
     std::istringstream lines(r.output);
     for (std::string line; std::getline(lines, line);)
-        if (const auto colon = line.find(" detail "); colon != std::string::npos)
+        if (is_progress_line(line))
             announced.insert(line.substr(line.find(": ") + 2, line.find("  (") - line.find(": ") - 2));
     EXPECT_EQ(files_in(out, ".svg"), announced);
     EXPECT_NE(r.output.find(std::to_string(announced.size()) + " details drawn, " +
@@ -191,6 +198,50 @@ TEST_F(KfhostRun, AnEarlierRunsDrawingsAreRemovedAndNothingElse)
     EXPECT_TRUE(fs::is_symlink(out / "linked.svg"));    // a link, not a drawing of ours
     EXPECT_FALSE(fs::exists(out / "notes.txt"));       // the manifest is the record of what a run wrote
     EXPECT_NE(r.output.find("16 details drawn, 16 files and 16 traces written"), std::string::npos) << r.output;
+}
+
+// The example of docs/project-format.md, as a new user would copy it.
+nlohmann::json docs_example()
+{
+    std::ifstream in(fs::path(NVRB_SOURCE_DIR) / "docs" / "project-format.md");
+    std::ostringstream text;
+    text << in.rdbuf();
+    const std::string doc = text.str();
+    const std::size_t start = doc.find("```json\n") + 8;
+    return nlohmann::json::parse(doc.substr(start, doc.find("```", start) - start));
+}
+
+// The docs' example draws; with a mistake of each kind the run still draws
+// and each mistake is named in a warning, a number's message names its unit.
+TEST_F(KfhostRun, TheDocsExampleDrawsAndItsMistakesAreNamed)
+{
+    const nlohmann::json example = docs_example();
+    const Result clean = details(project_folder("example", example), scratch_ / "out");
+    EXPECT_EQ(clean.status, 0) << clean.output;
+    EXPECT_NE(clean.output.find("warning: project.json: piles[0]: a loose pile stands under no cap"), std::string::npos)
+        << clean.output;
+    EXPECT_EQ(clean.output.find("cap_types["), std::string::npos) << clean.output;
+
+    nlohmann::json mistaken = example;
+    auto& cap = mistaken["cap_types"][0];
+    cap["piles"][1]["u"] = -700;                                  // over pile 0
+    cap["piles"][2]["u"] = 2000;                                  // outside the bottom step
+    cap["steps"][1]["corners"] = nlohmann::json::parse("[[-0.9,-0.9],[0.9,-0.9],[0.9,0.9],[-0.9,0.9]]");   // metres
+    const Result r = details(project_folder("mistaken", mistaken), scratch_ / "out2");
+    EXPECT_EQ(r.status, 0) << r.output;
+    for (const char* warning :
+         {"kfhost: warning: project.json: cap_types[0].piles[0] and piles[1]: the piles overlap",
+          "kfhost: warning: project.json: cap_types[0].piles[2]: the pile at (2000, 900) mm lies outside the cap's "
+          "bottom step",
+          "kfhost: warning: project.json: cap_types[0].steps[1]: 2 mm across holds piles of 600 mm (sizes are in mm)",
+          "kfhost: warning: project.json: caps[0]: the column on node 1 (500 mm) is wider than the top step"})
+        EXPECT_NE(r.output.find(warning), std::string::npos) << warning << "\n" << r.output;
+
+    mistaken = example;
+    mistaken["column_sections"][0]["b"] = 0.5;
+    const Result unit = details(project_folder("unit", mistaken), scratch_ / "out3");
+    EXPECT_EQ(unit.status, 1) << unit.output;
+    EXPECT_NE(unit.output.find("column_sections[0].b: expected a whole number of mm"), std::string::npos) << unit.output;
 }
 
 TEST_F(KfhostRun, SelfTestSaysItPassedAndLeavesItsMarker)
@@ -513,6 +564,53 @@ TEST_F(KfhostRun, TablesReadableRowByRow)
     EXPECT_NE(r.output.find("soil names: none"), std::string::npos) << r.output;
 }
 
+// The sample's geology placed on the plan: shifted by (5000, 3000) and turned
+// by 90 degrees about (5000, 3000), a borehole read at (x, y) lies at (5000 -
+// y, 3000 + x); without a placement where it was read.
+TEST_F(KfhostRun, TablesShowTheGeologyWherePlaced)
+{
+    nlohmann::json project = sample();
+    project["geology"] = {{"file", "site.dz"}, {"shift", {{"x", -5000}, {"y", -3000}}},
+                          {"centre", {{"x", 5000}, {"y", 3000}}}, {"angle", 90}};
+    const fs::path folder = project_folder("placed", project);
+    const Result r = kfhost("tables " + quoted(folder.string()) + " --json", true);
+    ASSERT_EQ(r.status, 0) << r.output;
+    const nlohmann::json g = nlohmann::json::parse(r.output)["geology"];
+    EXPECT_EQ(g["file"], "site.dz");
+    EXPECT_EQ(g["shift"], nlohmann::json::parse(R"({"x": -5000, "y": -3000})"));
+    EXPECT_EQ(g["angle"], 90.0);
+    EXPECT_EQ(g["layers"], 4);
+    ASSERT_EQ(g["boreholes"].size(), 4u);
+    // Borehole 1 read at (-3000, -3000), borehole 3 at (37000, 19000).
+    EXPECT_NEAR(g["boreholes"][0]["x"].get<double>(), 8000.0, 0.01);
+    EXPECT_NEAR(g["boreholes"][0]["y"].get<double>(), 0.0, 0.01);
+    EXPECT_NEAR(g["boreholes"][2]["x"].get<double>(), -14000.0, 0.01);
+    EXPECT_NEAR(g["boreholes"][2]["y"].get<double>(), 40000.0, 0.01);
+    // Levels from the reference level 5.00: top 4.50 and the four bottoms.
+    EXPECT_EQ(g["boreholes"][0]["levels"], nlohmann::json::parse("[-0.5, -2, -7.5, -14, -30]"));
+
+    const Result plain = kfhost("tables " + quoted(kSample.string()));
+    ASSERT_EQ(plain.status, 0) << plain.output;
+    EXPECT_NE(plain.output.find("geology: site.dz, 4 boreholes, 2 elements, 4 layers; shifted by (0, 0) mm, turned 0 "
+                                "degrees about (0, 0)\n  borehole 1 at (-3000, -3000), levels -0.5 -2 -7.5 -14 -30\n"),
+              std::string::npos)
+        << plain.output;
+    // The details run with the placement too; their sheets take the levels
+    // of the first borehole, wherever it lies.
+    EXPECT_EQ(details(folder, scratch_ / "placed-out").status, 0);
+}
+
+// An output folder named relative to where kfhost starts (as make demo names
+// out/) gets its drawings and its manifest, though the run stands in it.
+TEST_F(KfhostRun, RelativeOutputFolderGetsItsManifest)
+{
+    const Result r = kfhost("details " + quoted(kSample.string()) + " -o out", false, "cd " + quoted(scratch_.string()) + " &&");
+    ASSERT_EQ(r.status, 0) << r.output;
+    EXPECT_TRUE(fs::is_regular_file(scratch_ / "out" / "kfhost-drawings.txt"));
+    EXPECT_TRUE(fs::is_regular_file(scratch_ / "out" / "pile-01.svg"));
+    EXPECT_FALSE(fs::exists(scratch_ / "out" / "out"));
+}
+
 // The names in a folder, sorted.
 std::set<std::string> listing(const fs::path& folder)
 {
@@ -564,7 +662,7 @@ std::map<std::string, std::string> announced_drawings(const std::string& output)
     std::map<std::string, std::string> drawings;
     std::istringstream lines(output);
     for (std::string line; std::getline(lines, line);)
-        if (const auto colon = line.find(": "); line.find(" detail ") != std::string::npos && colon != std::string::npos)
+        if (const auto colon = line.find(": "); is_progress_line(line) && colon != std::string::npos)
             drawings[line.substr(0, colon)] = line.substr(colon + 2, line.find("  (") - colon - 2);
     return drawings;
 }

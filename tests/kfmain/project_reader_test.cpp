@@ -302,6 +302,16 @@ const BrokenCase kBroken[] = {
      "p.json: caps[0]: unknown field \"" + text_of(40, "k") + "...\""},
     {"terminal codes in a key escaped", [](json& p) { p["caps"][0]["\x1b[2J\xC2\x9B\"\\"] = 1; },
      R"(p.json: caps[0]: unknown field "\x1B[2J\u009B\"\\")"},
+    {"geology placement without its file", [](json& p) { p["geology"] = {{"angle", 30}}; },
+     "p.json: geology.file: missing"},
+    {"geology placement with an unknown field", [](json& p) { p["geology"] = {{"file", "s.dz"}, {"turn", 30}}; },
+     "p.json: geology: unknown field \"turn\""},
+    {"geology shift that is no point", [](json& p) { p["geology"] = {{"file", "s.dz"}, {"shift", {{"x", 1}}}}; },
+     "p.json: geology.shift.y: missing"},
+    {"geology angle that is no number", [](json& p) { p["geology"] = {{"file", "s.dz"}, {"angle", "30"}}; },
+     "p.json: geology.angle: expected a number of degrees"},
+    {"geology file in a folder", [](json& p) { p["geology"] = {{"file", "a/s.dz"}}; },
+     "p.json: geology.file: must name a file of the project folder"},
     {"long pile kind shown as a short prefix", [](json& p) { p["pile_types"][0]["kind"] = text_of(20, "\xE6\xA1\xA9"); },
      "p.json: pile_types[0].kind: \"" + text_of(13, "\xE6\xA1\xA9") + "...\" is not a pile kind (square, round, hollow, arcs)"},
 };
@@ -336,6 +346,31 @@ TEST(ProjectReader, ValidSmallProjectReads)
     // Optional parts absent: their records stay empty.
     EXPECT_EQ(CDLQL.ground_beam_kinds, 0);
     EXPECT_EQ(CFULLWALL.placed, 0);
+}
+
+TEST(ProjectReader, GeologyWithThePlacementOfItsMesh)
+{
+    json project = valid_project();
+    project["geology"] = {{"file", "site.dz"}, {"shift", {{"x", -5000}, {"y", 250.5}}},
+                          {"centre", {{"x", 1000}, {"y", 2000}}}, {"angle", 30}};
+    std::string message;
+    ASSERT_TRUE(kfproject::load_project_text(project.dump(), "p.json", message)) << message;
+    EXPECT_EQ(kfproject::project_geology(), "site.dz");
+    const kfproject::GeologyPlacement p = kfproject::project_geology_placement();
+    EXPECT_EQ(p.x0, -5000.0f);
+    EXPECT_EQ(p.y0, 250.5f);
+    EXPECT_EQ(p.xc, 1000.0f);
+    EXPECT_EQ(p.yc, 2000.0f);
+    EXPECT_EQ(p.angle, 30.0f);
+    // The name alone, or an object without placement, places nothing.
+    for (const json& geology : {json("site.dz"), json{{"file", "site.dz"}}}) {
+        project["geology"] = geology;
+        ASSERT_TRUE(kfproject::load_project_text(project.dump(), "p.json", message)) << message;
+        const kfproject::GeologyPlacement none = kfproject::project_geology_placement();
+        EXPECT_EQ(none.x0, 0.0f);
+        EXPECT_EQ(none.angle, 0.0f);
+        EXPECT_EQ(kfproject::project_geology(), "site.dz");
+    }
 }
 
 TEST(ProjectReader, PlacedCapLinksMayChain)

@@ -26,6 +26,8 @@ TEST(SvcScript, AnswerWordsTable)
         {"point 100", false, {}, {}},
         {"point 1 2 3", false, {}, {}},
         {"point a b", false, {}, {}},
+        {"track 5 -6", true, AnswerKind::Track, {5, -6}},
+        {"track 5", false, {}, {}},
         {"esc", true, AnswerKind::Esc, {}},
         {"esc 1", false, {}, {}},
         {"key 10", true, AnswerKind::Key, {10}},
@@ -95,6 +97,28 @@ TEST_F(SvcScriptHost, AnswersAPickAMenuANumberAndAParameterScreen)
 
     EXPECT_EQ(host.events(), (std::vector<std::string>{utf8(u8"MENU 桩承台 | 单桩 | 退出"), utf8(u8"ASKREAL 数值"),
                                                        utf8(u8"PARAMSCREEN 参数")}));
+}
+
+TEST_F(SvcScriptHost, ACursorMoveAnswersAPickThatFollowsTheCursor)
+{
+    answers({"track 10 20", "track 30 40", "point 50 60", "track 1 2"});
+    float x = 0, y = 0;
+    int32_t key = 2;
+    host.GETPOINT2(0, 0, 0, x, y, key);
+    EXPECT_EQ(key, 2);
+    EXPECT_EQ(x, 10);
+    host.GETPOINT2(0, 0, 0, x, y, key);
+    EXPECT_EQ(key, 2);
+    EXPECT_EQ(y, 40);
+    host.GETPOINT2(0, 0, 0, x, y, key);
+    EXPECT_EQ(key, 0);
+    EXPECT_EQ(x, 50);
+    // A pick that does not follow the cursor takes the move as its point.
+    key = 0;
+    host.GETPOINT2(0, 0, 0, x, y, key);
+    EXPECT_EQ(key, 0);
+    EXPECT_EQ(x, 1);
+    EXPECT_EQ(host.ESCPRESSED(), 0);
 }
 
 TEST_F(SvcScriptHost, APickingLoopEndsWhenTheScriptRunsOut)

@@ -13,11 +13,13 @@
 #include <vector>
 
 #include "detail/entry_points.h"
+#include "geology/placement/placement.h"
 #include "geology/read_dz.h"
 #include "detail_summary.h"
 #include "drawing_manifest.h"
 #include "drawing_names.h"
 #include "host/kf_records.h"
+#include "kfmain/plausibility.h"
 #include "kfmain/project_reader.h"
 #include "kfmain/record_set.h"
 #include "plothost/canvas.h"
@@ -217,10 +219,14 @@ bool all_drawn(const ProjectDetails& project, int piles, int caps, int drawn, st
     return all;
 }
 
-// Reads the project's geology file (copied into the work folder) with the
-// module's geology reader before the set-up, as the host's geology input
-// does, so that the single-pile details see the site's layers.  A file the
-// reader refuses ends the run with the reader's messages.
+// The module's configuration file, in the configuration folder.
+constexpr const char* kConfigFile = "CFGPATH";
+
+// The marker file the self-test writes once every detail is drawn.
+constexpr const char* kSelfTestMarker = "tmlib.lt";
+
+} // namespace
+
 void read_geology(const PlotHost& host)
 {
     const std::string name = kfproject::project_geology();
@@ -231,6 +237,10 @@ void read_geology(const PlotHost& host)
     if (ierr == 0) {
         CDZFILE.LOADED = 1;
         rt::set_field(CDZFILE.DZNAME, name);
+        const kfproject::GeologyPlacement p = kfproject::project_geology_placement();
+        const Placement placement{p.x0, p.y0, p.xc, p.yc, p.angle};
+        store_placement(placement);
+        place_boreholes(placement);
         return;
     }
     std::string message = "geology file " + gbk_to_utf8(name.data(), name.size()) +
@@ -242,18 +252,12 @@ void read_geology(const PlotHost& host)
     throw std::runtime_error(message);
 }
 
-// The module's configuration file, in the configuration folder.
-constexpr const char* kConfigFile = "CFGPATH";
-
-// The marker file the self-test writes once every detail is drawn.
-constexpr const char* kSelfTestMarker = "tmlib.lt";
-
-} // namespace
-
-void prepare(const RunOptions& options, std::vector<fs::path>& created)
+void prepare(const RunOptions& options, std::vector<fs::path>& created, std::ostream& err)
 {
     std::string message;
     if (!kfproject::load_project(options.project_dir / "project.json", message)) throw std::runtime_error(message);
+    for (const std::string& warning : kfproject::implausible_items())
+        err << "kfhost: warning: project.json: " << warning << "\n";
     prepare_work_folder(options.project_dir, options.out_dir, created);
 }
 
@@ -279,7 +283,7 @@ int run_details(const RunOptions& options, std::ostream& out, std::ostream& err)
     const auto start = std::chrono::steady_clock::now();
     std::vector<fs::path> created;
     try {
-        prepare(options, created);
+        prepare(options, created, err);
         PlotHost host(host_options(options, err));
         RecordingHost recorder(&host);
         ScopedHost installed(options.trace ? static_cast<HostOps*>(&recorder) : &host);
@@ -298,7 +302,7 @@ int run_details(const RunOptions& options, std::ostream& out, std::ostream& err)
 
         const int drawn = run.drawn();
         const std::chrono::duration<double> took = std::chrono::steady_clock::now() - start;
-        write_drawing_manifest(options.out_dir, run.written());
+        write_drawing_manifest(host.options().output_dir, run.written());  // absolute: the run stands in the folder
         out << drawn << " details drawn, " << host.canvas().files_written().size() << " files";
         if (options.trace) out << " and " << run.traces() << " traces";
         out << " written to " << options.out_dir.string() << " in " << std::fixed << std::setprecision(2)
@@ -318,7 +322,7 @@ int run_selftest(const RunOptions& given, std::ostream& out, std::ostream& err)
     std::vector<fs::path> created;
     try {
         if (options.out_dir.empty()) options.out_dir = temporary.emplace("kfhost-selftest").path();
-        prepare(options, created);
+        prepare(options, created, err);
         if (!temporary) out << "self-test in " << options.out_dir.string() << "\n" << std::flush;
         const SelfTestResult result = run_in_child([&] {
             auto host = std::make_unique<PlotHost>(host_options(options, err));

@@ -24,10 +24,19 @@ inline constexpr int kAllDrawn = 0;      // every detail of the project drawn an
 inline constexpr int kFailed = 1;        // the run could not start: bad project, bad folders
 inline constexpr int kNotAllDrawn = 2;   // the run ended, but some detail has no drawing
 
-// Reads the project into the host's records and copies its files into the
+// Reads the project into the host's records, warns on `err` of input that is
+// hardly what its author meant, and copies the project's files into the
 // output folder, the module's work folder, noting in `created` the folders it
 // made; throws with the message.
-void prepare(const RunOptions& options, std::vector<std::filesystem::path>& created);
+void prepare(const RunOptions& options, std::vector<std::filesystem::path>& created, std::ostream& err);
+
+// Reads the project's geology file (copied into the work folder) with the
+// module's geology reader before the set-up, as the host's geology input
+// does, so that the single-pile details see the site's layers, and places its
+// borehole mesh on the plan as the project says (the placement kept in
+// CDZFILE, the placed positions in CDZDATA).  A file the reader refuses ends
+// the run with the reader's messages.
+void read_geology(const PlotHost& host);
 
 // The stand-in host's options for a run: output, work and configuration
 // folders, and every message the module shows printed on `err`.

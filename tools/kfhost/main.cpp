@@ -4,6 +4,7 @@
 //   kfhost details PROJECT_DIR -o OUTDIR [--png] [--trace] [--config DIR]
 //   kfhost selftest PROJECT_DIR [-o OUTDIR]
 //   kfhost tables PROJECT_DIR [--config DIR] [--json]
+//   kfhost design SECTION.json [--json]
 #include <cstdlib>
 #include <filesystem>
 #include <iostream>
@@ -11,6 +12,7 @@
 
 #include <CLI/CLI.hpp>
 
+#include "design.h"
 #include "host_run.h"
 #include "tables.h"
 #include "work_folder.h"
@@ -47,6 +49,11 @@ int main(int argc, char** argv)
         ->check(CLI::ExistingDirectory);
     list->add_flag("--json", tables.json, "print one JSON object");
 
+    kfhost::DesignOptions design;
+    CLI::App* section = app.add_subcommand("design", "design one column section for the combinations of its file");
+    section->add_option("SECTION", design.file, "section file (JSON, see docs/design-format.md)")->required();
+    section->add_flag("--json", design.json, "print one JSON object");
+
     try {
         app.parse(argc, argv);
     } catch (const CLI::ParseError& e) {
@@ -57,6 +64,7 @@ int main(int argc, char** argv)
     try {
         if (*draw) return kfhost::run_details(details, std::cout, std::cerr);
         if (*list) return kfhost::run_tables(tables, std::cout, std::cerr);
+        if (*section) return kfhost::run_design(design, std::cout, std::cerr);
         return kfhost::run_selftest(selftest, std::cout, std::cerr);
     } catch (const std::exception& e) {
         std::cerr << "kfhost: " << e.what() << "\n";

@@ -19,7 +19,9 @@
 #include "plothost/host_cell.h"
 #include "rt/text_field.h"
 #include "rt/units.h"
+#include "geology/data/dz_tables.h"
 #include "shared/cctcol.h"
+#include "shared/cdzdata.h"
 #include "shared/ckfdat.h"
 #include "shared/soilnames.h"
 #include "table_columns.h"
@@ -31,12 +33,25 @@ namespace {
 namespace fs = std::filesystem;
 using Json = nlohmann::ordered_json;
 
+// The project's geology as read and placed on the plan.
+struct Borehole {
+    double x = 0, y = 0;          // placed, mm
+    std::vector<double> levels;   // the top, then the bottom of each layer, m
+};
+struct Geology {
+    std::string file;             // UTF-8; empty: the project has none
+    double x0 = 0, y0 = 0, xc = 0, yc = 0, angle = 0;
+    int elements = 0, layers = 0;
+    std::vector<Borehole> boreholes;
+};
+
 // The detail tables as the set-up left them.
 struct Tables {
     int32_t npt = 0, nct = 0;
     std::vector<std::vector<double>> pile_types, cap_types;
     std::vector<std::vector<CtColumn>> cap_columns;
     std::vector<std::string> soil_names;   // UTF-8, trailing blanks removed
+    Geology geology;
 };
 
 // A table value as the shortest decimal that reads back as the same REAL,
@@ -58,9 +73,31 @@ std::vector<double> row_of(const Table& table, int row)
     return values;
 }
 
+Geology read_geology_records()
+{
+    Geology g;
+    const std::string_view name = rt::field_text(CDZFILE.DZNAME);
+    if (CDZFILE.LOADED != 1 || name.empty()) return g;
+    g.file = gbk_to_utf8(name.data(), name.size());
+    g.x0 = decimal(CDZFILE.DZX0);
+    g.y0 = decimal(CDZFILE.DZY0);
+    g.xc = decimal(CDZFILE.DZXC);
+    g.yc = decimal(CDZFILE.DZYC);
+    g.angle = decimal(CDZFILE.DZANG);
+    g.elements = dz::elements_held();
+    g.layers = dz::layers_held();
+    for (int b = 1; b <= dz::boreholes_held(); ++b) {
+        Borehole h{decimal(CDZDATA.X[b - 1]), decimal(CDZDATA.Y[b - 1]), {}};
+        for (int l = 0; l <= g.layers; ++l) h.levels.push_back(decimal(dz::level(b, l)));
+        g.boreholes.push_back(h);
+    }
+    return g;
+}
+
 Tables read_tables()
 {
     Tables t;
+    t.geology = read_geology_records();
     t.npt = std::clamp(CKFDAT.NPT, 0, ckfdat::kTableRows);
     t.nct = std::clamp(CKFDAT.NCT, 0, ckfdat::kTableRows);
     for (int i = 1; i <= t.npt; ++i) t.pile_types.push_back(row_of(CKFDAT.PTP, i));
@@ -88,14 +125,49 @@ Tables set_up(const TablesOptions& options, std::ostream& err)
     run.config_dir = options.config_dir;
 
     std::vector<fs::path> created;   // inside the folder removed as a whole
-    prepare(run, created);
+    prepare(run, created, err);
     PlotHost host(host_options(run, err));
     ScopedHost installed(&host);
     ScopedCurrentFolder in_work(run.out_dir);
+    read_geology(host);
     INITPILECTXT();
     Tables tables = read_tables();
     rt::close_all_units();   // NV1.CHK stays open after the set-up
     return tables;
+}
+
+Json point(double x, double y) { return Json{{"x", x}, {"y", y}}; }
+
+// The geology with its placement and the boreholes where it put them; null
+// when the project has none.
+Json geology_json(const Geology& g)
+{
+    if (g.file.empty()) return nullptr;
+    Json boreholes = Json::array();
+    for (const Borehole& b : g.boreholes) boreholes.push_back({{"x", b.x}, {"y", b.y}, {"levels", b.levels}});
+    return {{"file", g.file},
+            {"shift", point(g.x0, g.y0)},
+            {"centre", point(g.xc, g.yc)},
+            {"angle", g.angle},
+            {"elements", g.elements},
+            {"layers", g.layers},
+            {"boreholes", boreholes}};
+}
+
+void print_geology(const Geology& g, std::ostream& out)
+{
+    if (g.file.empty()) {
+        out << "geology: none\n";
+        return;
+    }
+    out << "geology: " << g.file << ", " << g.boreholes.size() << " boreholes, " << g.elements << " elements, "
+        << g.layers << " layers; shifted by (" << g.x0 << ", " << g.y0 << ") mm, turned " << g.angle
+        << " degrees about (" << g.xc << ", " << g.yc << ")\n";
+    for (std::size_t b = 0; b < g.boreholes.size(); ++b) {
+        out << "  borehole " << b + 1 << " at (" << g.boreholes[b].x << ", " << g.boreholes[b].y << "), levels";
+        for (const double level : g.boreholes[b].levels) out << " " << level;
+        out << "\n";
+    }
 }
 
 void print_json(const Tables& t, std::ostream& out)
@@ -115,6 +187,7 @@ void print_json(const Tables& t, std::ostream& out)
     }
     j["cap_columns"] = columns;
     j["soil_names"] = t.soil_names;
+    j["geology"] = geology_json(t.geology);
     out << j.dump() << "\n";
 }
 
@@ -162,6 +235,7 @@ void print_readable(const Tables& t, std::ostream& out)
         any = true;
     }
     out << (any ? "\n" : " none\n");
+    print_geology(t.geology, out);
 }
 
 } // namespace

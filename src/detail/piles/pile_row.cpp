@@ -5,7 +5,7 @@
 #include <string>
 
 #include "detail/common/module_message.h"
-#include "geology/dz_tables.h"
+#include "geology/data/dz_tables.h"
 #include "rt/truth.h"
 #include "shared/ckfdat.h"
 

@@ -2,12 +2,6 @@
 
 #include "host/kf_records.h"
 
-namespace {
-
-int32_t CheckedCount(int32_t count, int32_t limit) { return count >= 0 && count <= limit ? count : 0; }
-
-}  // namespace
-
 int32_t RaftCount() { return CheckedCount(CIRAFT.count, model_limits::kRafts); }
 
 int32_t BandCount() { return CheckedCount(CPLASH.count, model_limits::kSlabBands); }
@@ -35,8 +29,6 @@ RaftSection RaftSectionOf(int32_t n)
     const RaftRecord* r = RaftAt(n);
     return r != nullptr ? RaftSectionRow(r->section) : RaftSection{};
 }
-
-int32_t NodeCount() { return CheckedCount(CXY_RV_FDT.count, kf::kMaxNodes); }
 
 int32_t PileCount() { return CheckedCount(CPILE.count, kf::kMaxPiles); }
 

@@ -1,4 +1,5 @@
-// Checked reads of the raft records and the plan nodes.  Counts and numbers
+// Checked reads of the raft records and the plan nodes (the node count and
+// PlanPoint are the plan records').  Counts and numbers
 // read from CIRAFT, CRAFT, CPLASH and CXY_RV_FDT are taken only when they lie
 // inside their tables: an inconsistent count reads as no raft, band or node.
 #pragma once
@@ -6,14 +7,10 @@
 #include <cstdint>
 #include <optional>
 
+#include "model/topology/plan_records.h"
 #include "shared/model_ciraft.h"
 #include "shared/model_cplash.h"
 #include "shared/model_craft.h"
-
-struct PlanPoint {
-    float x;
-    float y;
-};
 
 // Number of rafts in CIRAFT, 0 when the count lies outside 0..100.
 int32_t RaftCount();
@@ -29,8 +26,6 @@ const SlabBand* BandAt(int32_t n);
 RaftSection RaftSectionRow(int32_t s);
 // The section row of raft record n, zeros when either number is outside its table.
 RaftSection RaftSectionOf(int32_t n);
-// Number of plan nodes in CXY_RV_FDT, 0 when the count lies outside 0..8000.
-int32_t NodeCount();
 // Number of piles placed in CPILE, 0 when the count lies outside the table.
 int32_t PileCount();
 // Coordinates of node n (1..node count), nothing outside.

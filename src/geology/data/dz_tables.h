@@ -36,6 +36,9 @@ inline void set_avg(int j, int l, float v)
     if (j >= 1 && j <= kProps && layer_ok(l)) CDZDATA.AVG[l - 1][j - 1] = v;
 }
 
+// KSOIL(l): the soil code of layer l.
+inline int soil_code(int l) { return layer_ok(l) ? CDZDATA.KSOIL[l - 1] : 0; }
+
 // IE(e,k), k = 1..3.
 inline int element_borehole(int e, int k) { return element_ok(e) && k >= 1 && k <= 3 ? CDZDATA.IE[k - 1][e - 1] : 0; }
 
