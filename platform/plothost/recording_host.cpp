@@ -26,3 +26,10 @@ long long RecordingHost::fixed_size(const char* op, std::size_t position)
     if (std::strcmp(op, "DIMLINE") == 0 && position == kDimSizesAt) return kDimSizes;
     return -1;
 }
+
+std::string RecordingHost::text_bytes(const char* text, std::size_t len)
+{
+    if (text == nullptr) return {};
+    const void* nul = std::memchr(text, '\0', len);
+    return std::string(text, nul != nullptr ? static_cast<const char*>(nul) - text : len);
+}

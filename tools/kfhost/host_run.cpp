@@ -45,19 +45,6 @@ namespace fs = std::filesystem;
 constexpr int32_t kPileDetailUnit = 19;   // the module closes it after a single-pile detail
 constexpr std::size_t kMaxMessageBytes = 400;
 
-// Routes the system layer's message boxes to the host for a scope.
-class ScopedMessageBoxes {
-public:
-    explicit ScopedMessageBoxes(PlotHost& host)
-    {
-        sys::set_message_box_handler(
-            [&host](const std::string& text_gbk, bool ok_cancel) { return host.answer_message_box(text_gbk, ok_cancel); });
-    }
-    ~ScopedMessageBoxes() { sys::set_message_box_handler({}); }
-    ScopedMessageBoxes(const ScopedMessageBoxes&) = delete;
-    ScopedMessageBoxes& operator=(const ScopedMessageBoxes&) = delete;
-};
-
 // The message of a fault that ends a run: one of the filesystem layer is
 // given as the path concerned and what went wrong.
 std::string fault_message(const std::exception& e)
@@ -95,7 +82,7 @@ public:
 
     void cap(int number, int count)
     {
-        const Mark before = begin(names_.unique(cap_drawing_name(cap_type_name(number), number)));
+        const Mark before = begin(names_.unique(cap_drawing_name(cap_type_name(cap_type_of_row(number)), number)));
         host_.canvas().start("CAP.T", std::nullopt);
         DRAWCTXT(number);
         finish("cap", number, count, before, cap_sheet_summary(number));
@@ -251,6 +238,14 @@ void read_geology(const PlotHost& host)
     }
     throw std::runtime_error(message);
 }
+
+ScopedMessageBoxes::ScopedMessageBoxes(PlotHost& host)
+{
+    sys::set_message_box_handler(
+        [&host](const std::string& text_gbk, bool ok_cancel) { return host.answer_message_box(text_gbk, ok_cancel); });
+}
+
+ScopedMessageBoxes::~ScopedMessageBoxes() { sys::set_message_box_handler({}); }
 
 void prepare(const RunOptions& options, std::vector<fs::path>& created, std::ostream& err)
 {

@@ -4,6 +4,7 @@
 //   kfhost details PROJECT_DIR -o OUTDIR [--png] [--trace] [--config DIR]
 //   kfhost selftest PROJECT_DIR [-o OUTDIR]
 //   kfhost tables PROJECT_DIR [--config DIR] [--json]
+//   kfhost loads PROJECT_DIR [--source NAME] [--json]
 //   kfhost design SECTION.json [--json]
 #include <cstdlib>
 #include <filesystem>
@@ -14,6 +15,7 @@
 
 #include "design.h"
 #include "host_run.h"
+#include "loads.h"
 #include "tables.h"
 #include "work_folder.h"
 
@@ -49,6 +51,12 @@ int main(int argc, char** argv)
         ->check(CLI::ExistingDirectory);
     list->add_flag("--json", tables.json, "print one JSON object");
 
+    kfhost::LoadsOptions loads;
+    CLI::App* import = app.add_subcommand("loads", "import the loads of the project's model file for one load source");
+    import->add_option("PROJECT_DIR", loads.project_dir, "project folder (holds kfsr.kf)")->required()->check(CLI::ExistingDirectory);
+    import->add_option("--source", loads.source, "direct, hov, dunra, lobis, masonry, rv or yk (default: the first offered)");
+    import->add_flag("--json", loads.json, "print one JSON object");
+
     kfhost::DesignOptions design;
     CLI::App* section = app.add_subcommand("design", "design one column section for the combinations of its file");
     section->add_option("SECTION", design.file, "section file (JSON, see docs/design-format.md)")->required();
@@ -64,6 +72,7 @@ int main(int argc, char** argv)
     try {
         if (*draw) return kfhost::run_details(details, std::cout, std::cerr);
         if (*list) return kfhost::run_tables(tables, std::cout, std::cerr);
+        if (*import) return kfhost::run_loads(loads, std::cout, std::cerr);
         if (*section) return kfhost::run_design(design, std::cout, std::cerr);
         return kfhost::run_selftest(selftest, std::cout, std::cerr);
     } catch (const std::exception& e) {
