@@ -24,7 +24,8 @@ std::string event(const char* name, std::initializer_list<long long> values)
 
 PlotHost::PlotHost(PlotHostOptions options)
     : options_(std::move(options)),
-      canvas_(std::make_unique<Canvas>(options_.output_dir, options_.png)),
+      canvas_(std::make_unique<Canvas>(options_.output_dir, options_.png, options_.paper_scale,
+                                       options_.images_in_background)),
       script_(std::make_unique<Script>())
 {
 }
