@@ -17,7 +17,8 @@
 
 // One argument as logged: an integer, a real, a text (decoded from GBK, cut at
 // its length or its NUL), or an input array of reals or integers read with the
-// count that precedes it (or with its fixed size: the ten sizes of DIMLINE).
+// count that precedes it (or with its fixed size: the ten sizes of DIMLINE, the nine
+// values of the transform of INSERTBLOCK).
 using LoggedArg = std::variant<long long, double, std::string, std::vector<double>>;
 
 struct LoggedCall {

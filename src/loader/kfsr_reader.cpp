@@ -47,8 +47,7 @@ Status read_project_name(File& file, const Header& header, std::array<char, kNam
 
 Status read_sections(File& file, const Options& options, Model& model, Records& staged)
 {
-    auto scratch = std::make_unique<Records>();
-    Context c{file, options, model, staged, *scratch};
+    Context c{file, options, model, staged};
     c.at_slot(3);
     if (!file.read({std::span<int32_t>(model.counts.item)}) || !check_counts(c)) return file.status();
     store_counts(c);
@@ -66,8 +65,8 @@ Status read_model_file(int32_t unit, const Options& options, Model& model)
 {
     File file(unit);
     model = {};
-    auto staged = capture_records();
-    if (read_header(file, model.header) == Status::Read) read_sections(file, options, model, *staged);
+    Records& staged = captured_records();
+    if (read_header(file, model.header) == Status::Read) read_sections(file, options, model, staged);
     if (file.status() != Status::Read) {
         show_failure(file.status());
         return file.status();
@@ -82,7 +81,7 @@ Status read_model_file(int32_t unit, const Options& options, Model& model)
             return Status::Broken;
         }
     }
-    commit_records(*staged);
+    commit_records(staged);
     clear_taken_parts(model, options);
     convert_components(model, options);
     convert_loads(model);

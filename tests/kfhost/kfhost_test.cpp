@@ -324,8 +324,8 @@ TEST_F(KfhostRun, CapNamesBecomeSafeUniqueFileNames)
 }
 
 // kfhost model on the sample: its kfsr.kf (tests/loader/sample_project_model.cpp)
-// holds 10 nodes, 10 grid lines, 2 walls on 2 strip footings, a foundation
-// beam, a ground beam, a raft, 2 column caps of one type, 31 node loads (five
+// holds 10 nodes, 10 grid lines, 4 strip footings, 2 walls on the first two,
+// 2 ring beams, a foundation beam, a ground beam, a raft, 2 column caps of one type, 31 node loads (five
 // at each of nodes 1 to 6, one more at node 1) and 2 line loads, and names
 // site.dz, whose 4 boreholes are read after it.
 TEST_F(KfhostRun, ModelPrintsWhatTheSamplesModelFileHolds)
@@ -336,10 +336,10 @@ TEST_F(KfhostRun, ModelPrintsWhatTheSamplesModelFileHolds)
     EXPECT_EQ(j["ok"], 0);
     EXPECT_EQ(j["records"]["nodes"], 10);
     EXPECT_EQ(j["records"]["grid_lines"], 10);
-    EXPECT_EQ(j["records"]["strip_footings"], 2);
+    EXPECT_EQ(j["records"]["strip_footings"], 4);
     EXPECT_EQ(j["records"]["rafts"], 1);
-    EXPECT_EQ(j["components"], nlohmann::json::parse(R"({"strip_footing":2,"wall":2,"foundation_beam":1,)"
-                                                      R"("ground_beam":1,"slab_band":0,"ring_beam":0,"full_wall":0})"));
+    EXPECT_EQ(j["components"], nlohmann::json::parse(R"({"strip_footing":4,"wall":2,"foundation_beam":1,)"
+                                                      R"("ground_beam":1,"slab_band":0,"ring_beam":2,"full_wall":0})"));
     EXPECT_EQ(j["stores"], nlohmann::json::parse(R"({"grid_line_list":10,"column_cap_types":1,"column_caps":2,)"
                                                   R"("node_loads":31,"line_loads":2})"));
     EXPECT_EQ(j["geology"], nlohmann::json::parse(R"({"name":"site.dz","loaded":1,"boreholes":4})"));

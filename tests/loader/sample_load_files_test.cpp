@@ -1,7 +1,9 @@
 // The sample project's load files, kept in the repository as what this
 // description writes: the model file kfsr.kf (sample_project_model.cpp: the
 // sample's plan and members, HOV and DUNRA node loads, an additional dead
-// load, line loads),
+// load, line loads, and four strip footings, one of each of a brick, a
+// rubble, a plain-concrete and a reinforced section, the last with two ring
+// beams),
 // DUNRA's member-force file WFRC.DUN (a column on node 5, a wall-column from
 // node 1 to node 2) and the civil-defence load file RFHZZF.KF.  The test
 // checks that the files in examples/sample are what the description writes
@@ -68,6 +70,8 @@ TEST_F(SampleLoadFiles, AreWhatTheirDescriptionWrites)
     ASSERT_EQ(read_bytes(files.at("kfsr.kf")), kfsr::Status::Read);
     EXPECT_EQ(model_.node_loads.size(), 31u);
     EXPECT_EQ(model_.grid_lines.size(), 10u);
+    EXPECT_EQ(model_.strip_footings.size(), 4u);
+    EXPECT_EQ(model_.ring_beams.size(), 2u);
 }
 
 }  // namespace

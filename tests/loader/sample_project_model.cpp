@@ -32,20 +32,52 @@ void plan(KfsrSpec& m)
                {30000, 1500, 2, 0.7853982f, 12.0f}};
 }
 
-// Grid lines 1 to 6 carry the loads; walls on lines 7 and 8 with strip
-// footings under them, a foundation beam on line 9, a ground beam on line 10.
+StripSection Section(int32_t bwall, int32_t type, int32_t b, int32_t h, float bottom)
+{
+    StripSection s{};
+    s.bwall = bwall, s.type = type, s.b = b, s.h = h, s.bottom = bottom;
+    s.has_flag = true;
+    return s;
+}
+
+// The strip footings of the sample, for its section details.
+void AddStripFootings(KfsrSpec& m)
+{
+    // Brick steps only: wall 240, 840 wide, brick code 6060.
+    StripSection brick = Section(24, 6, 840, 150, -1.3f);
+    brick.b1_wlb = 6060;
+    // Rubble: wall 370, 1000 wide, 600 high, steps 200 wide and 300 high, top 500.
+    StripSection rubble = Section(37, 5, 1000, 600, -1.5f);
+    rubble.b1_wlb = 200, rubble.h1_wlh = 300, rubble.zj_btop4 = 500;
+    // Plain concrete base 300 with brick steps, ratio 1.5, deep enough for
+    // its wall to be cut.
+    StripSection plain = Section(24, 2, 1000, 300, -2.6f);
+    plain.b1_wlb = 6060, plain.zj_btop4 = 1500;
+    // Reinforced: wall 370 on one brick step, slab 400, edges 250, bars 12
+    // at 150 and 8 at 250.
+    StripSection rc = Section(37, 3, 1600, 400, -1.5f);
+    rc.zj_btop4 = 212150, rc.gj = 208250, rc.hendl = 250, rc.hendr = 250, rc.flag = 1;
+    m.strip_sections = {brick, rubble, plain, rc};
+    m.strip_footings = {{1, 1, 2, 1, 0}, {2, 2, 3, 2, 0}, {3, 1, 4, 3, 0}, {4, 4, 5, 4, 0}};
+    m.strip_names = {"TJ-1", "TJ-2", "TJ-3", "TJ-4"};
+    // Ring beams on the reinforced footing's wall: 240 x 240 at -0.060 and
+    // 370 x 300 at -0.600.
+    m.ring_sections = {{{240, 240, 204012, 206200}, -0.06f}, {{370, 300, 206014, 208150}, -0.6f}};
+    m.ring_beams = {{1, 4, 5, 4, 0}, {2, 4, 5, 4, 0}};
+}
+
+// Grid lines 1 to 6 carry the loads and the strip footings; the walls of
+// the brick and the rubble footings stand on lines 1 and 2 (packed widths 24
+// and 37: 240 and 370 mm); a foundation beam on line 9, a ground beam on
+// line 10.
 void members(KfsrSpec& m)
 {
     m.grid_lines = {{1, 2, 1}, {2, 3, 1}, {1, 4, 2}, {4, 5, 2},  {5, 6, 2},
                     {2, 5, 3}, {3, 7, 4}, {6, 8, 5}, {9, 10, 6}, {7, 8, 7}};
     m.line_index.assign(m.grid_lines.size(), 0);
-    m.wall_thickness = {240};
-    m.walls = {member(1, 3, 7, 7, 0), member(1, 6, 8, 8, 0)};
-    StripSection s{};
-    s.bwall = 240, s.type = 1, s.b = 1200, s.h = 300, s.h1_wlh = 150, s.b1_wlb = 240, s.bottom = -1.8f, s.ec = 100;
-    s.zj_btop4 = 12, s.gj = 10, s.wlzj_hall = 8, s.wlgj_btop6 = 6, s.has_flag = true;
-    m.strip_sections = {s};
-    m.strip_footings = {member(1, 3, 7, 7, 0), member(1, 6, 8, 8, 0)};
+    m.wall_thickness = {24, 37};
+    m.walls = {member(1, 1, 2, 1, 0), member(2, 2, 3, 2, 0)};
+    AddStripFootings(m);
     m.fbeam_sections = {{{500, 1000, 300, 200, 400}, -2.0f, 0}};
     m.fbeams = {member(1, 9, 10, 9, 0)};
     m.ground_sections = {{{300, 600, 4, 8}, -1.2f}};

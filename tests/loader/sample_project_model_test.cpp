@@ -48,14 +48,15 @@ TEST(SampleProjectModel, AgreesWithTheProjectsPlan)
 
 class SampleProjectLoad : public KfsrFileTest {};
 
-// 2 walls on 2 strip footings, 1 foundation beam, 1 ground beam.
+// 4 strip footings, 2 walls, 1 foundation beam, 1 ground beam, 2 ring beams.
 TEST_F(SampleProjectLoad, LoadsWhole)
 {
     ASSERT_EQ(read_bytes(read_all(kSample / "kfsr.kf")), kfsr::Status::Read);
-    EXPECT_EQ(GetHzCmpntCount(1), 2);
+    EXPECT_EQ(GetHzCmpntCount(1), 4);
     EXPECT_EQ(GetHzCmpntCount(2), 2);
     EXPECT_EQ(GetHzCmpntCount(3), 1);
     EXPECT_EQ(GetHzCmpntCount(4), 1);
+    EXPECT_EQ(GetHzCmpntCount(6), 2);
     EXPECT_EQ(CXY_RV_FDT.count, 10);
     EXPECT_EQ(CIRAFT.count, 1);
 }

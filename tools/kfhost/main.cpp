@@ -4,6 +4,7 @@
 //   kfhost details PROJECT_DIR -o OUTDIR [--png] [--trace] [--config DIR]
 //   kfhost selftest PROJECT_DIR [-o OUTDIR]
 //   kfhost tables PROJECT_DIR [--config DIR] [--json]
+//   kfhost sections PROJECT_DIR -o OUTDIR [--png] [--trace] [--frame]
 //   kfhost loads PROJECT_DIR [--source NAME] [--json]
 //   kfhost design SECTION.json [--json]
 //   kfhost model PROJECT_DIR [--json]
@@ -16,6 +17,7 @@
 
 #include "design.h"
 #include "host_run.h"
+#include "sections.h"
 #include "loads.h"
 #include "model_summary.h"
 #include "tables.h"
@@ -53,6 +55,16 @@ int main(int argc, char** argv)
         ->check(CLI::ExistingDirectory);
     list->add_flag("--json", tables.json, "print one JSON object");
 
+    kfhost::SectionsOptions sections;
+    CLI::App* strip = app.add_subcommand("sections", "draw the section detail of every strip-footing section");
+    strip->add_option("PROJECT_DIR", sections.run.project_dir, "project folder (holds project.json and kfsr.kf)")
+        ->required()
+        ->check(CLI::ExistingDirectory);
+    strip->add_option("-o,--out", sections.run.out_dir, "output and work folder")->required();
+    strip->add_flag("--png", sections.run.png, "also write each drawing as PNG");
+    strip->add_flag("--trace", sections.run.trace, "also write each detail's host calls as NAME.trace.jsonl");
+    strip->add_flag("--frame", sections.frame, "draw each detail on a sheet with its frame and title block");
+
     kfhost::LoadsOptions loads;
     CLI::App* import = app.add_subcommand("loads", "import the loads of the project's model file for one load source");
     import->add_option("PROJECT_DIR", loads.project_dir, "project folder (holds kfsr.kf)")->required()->check(CLI::ExistingDirectory);
@@ -81,6 +93,7 @@ int main(int argc, char** argv)
     try {
         if (*draw) return kfhost::run_details(details, std::cout, std::cerr);
         if (*list) return kfhost::run_tables(tables, std::cout, std::cerr);
+        if (*strip) return kfhost::run_sections(sections, std::cout, std::cerr);
         if (*import) return kfhost::run_loads(loads, std::cout, std::cerr);
         if (*section) return kfhost::run_design(design, std::cout, std::cerr);
         if (*load) return kfhost::run_model(model, std::cout, std::cerr);
