@@ -29,6 +29,7 @@ constexpr int32_t kCastInPlace = 0;  // the analysis has no pile kind
 
 // The soil values of the previous analysis in this run.
 float previous_m = 0.0f, previous_m0 = 0.0f;
+int computed_points = 0;
 
 // The chart data: one series of the moment against the depth.
 float chart_x[chart::kPoints * chart::kSeries], chart_y[chart::kPoints * chart::kSeries];
@@ -113,6 +114,8 @@ void draw_chart(int points)
 
 }  // namespace
 
+int pile_mz_points() { return computed_points; }
+
 int pile_point_count(float h, float ah)
 {
     const int metres = static_cast<int>(h);
@@ -123,6 +126,7 @@ int pile_point_count(float h, float ah)
 
 bool PILE_MZ(const float& d, const float& h, const float& ztop, const float& cover, const int32_t& unit)
 {
+    computed_points = 0;
     const float size = std::fabs(d);
     const float ztip = ztop - h;
     int32_t Ltop = 0, L1 = 0, L2 = 0, Lbot = 0;
@@ -192,6 +196,7 @@ bool PILE_MZ(const float& d, const float& h, const float& ztop, const float& cov
             if (CJSPARA.ZMOM[k - 1] < mmin) mmin = CJSPARA.ZMOM[k - 1], CJSPARA.KMIN = k;
         }
     }
+    computed_points = k;
     write_summary(unit, k);
     if (k > 0) draw_chart(k);
     return true;

@@ -20,5 +20,8 @@ inline constexpr char kPileChartName[] = "AAA.T";
 // give no analysis.
 bool PILE_MZ(const float& d, const float& h, const float& ztop, const float& cover, const int32_t& unit);
 
+// The points the last run computed (0 when none).
+int pile_mz_points();
+
 // The number of points of a pile of length H at alpha h = AH (capped at 4).
 int pile_point_count(float h, float ah);

@@ -4,6 +4,7 @@
 //   kfhost details PROJECT_DIR -o OUTDIR [--png] [--trace] [--config DIR]
 //   kfhost selftest PROJECT_DIR [-o OUTDIR]
 //   kfhost tables PROJECT_DIR [--config DIR] [--json]
+//   kfhost pile PROJECT_DIR -o OUTDIR --size D --length H --top Z --force H0 --moment M0 --axial N0 [...]
 #include <cstdlib>
 #include <filesystem>
 #include <iostream>
@@ -12,6 +13,7 @@
 #include <CLI/CLI.hpp>
 
 #include "host_run.h"
+#include "pile_command.h"
 #include "tables.h"
 #include "work_folder.h"
 
@@ -47,6 +49,9 @@ int main(int argc, char** argv)
         ->check(CLI::ExistingDirectory);
     list->add_flag("--json", tables.json, "print one JSON object");
 
+    kfhost::PileOptions pile;
+    CLI::App* lateral = kfhost::add_pile_command(app, pile);
+
     try {
         app.parse(argc, argv);
     } catch (const CLI::ParseError& e) {
@@ -57,6 +62,7 @@ int main(int argc, char** argv)
     try {
         if (*draw) return kfhost::run_details(details, std::cout, std::cerr);
         if (*list) return kfhost::run_tables(tables, std::cout, std::cerr);
+        if (*lateral) return kfhost::run_pile(pile, std::cout, std::cerr);
         return kfhost::run_selftest(selftest, std::cout, std::cerr);
     } catch (const std::exception& e) {
         std::cerr << "kfhost: " << e.what() << "\n";
