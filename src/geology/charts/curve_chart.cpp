@@ -5,6 +5,7 @@
 #include <string>
 #include <string_view>
 
+#include "geology/contours/smooth_curve.h"
 #include "geology/screens/param_screen.h"
 #include "geology/text/number_text.h"
 #include "host/ph.h"
@@ -15,6 +16,7 @@ namespace {
 constexpr int32_t kNumberColour = 15, kAxisColour = 212, kMarkColour = 112, kCurveColour = 214;
 constexpr int32_t kDrawingKind = 6, kChartCommand = 80800;
 constexpr int kOldFileUnit = 99;
+constexpr float kSmoothTolerance = 1.0f;  // longest step of a smooth curve, drawing units
 
 // The chart settings of the chart being drawn.
 struct Settings {
@@ -195,10 +197,15 @@ void DRW_LINE(const int32_t& smooth, const int32_t& nser, const int32_t* npts, c
             py[p - 1] = (at(y, s, p) - y0) * FY / (y1 - y0);
             PH_SETCOLOR(kMarkColour);
             PH_CIRCLE(px[p - 1], py[p - 1], FX / 200.0f);
-            if (p > 1) {
+            if (p > 1 && set.smooth != 1) {
                 PH_SETCOLOR(kCurveColour);
                 PH_LINE(px[p - 2], py[p - 2], px[p - 1], py[p - 1]);
             }
+        }
+        if (set.smooth == 1 && n > 1) {
+            // The curve routine works in places n + 1 to n + 4 as well.
+            PH_SETCOLOR(kCurveColour);
+            DG3(n, px, py, 0, 0.0f, 0.0f, 0.0f, 0.0f, kSmoothTolerance, 1);
         }
     }
     PH_ENDCHART();
