@@ -112,6 +112,22 @@ TEST(SmoothCurve, LongPiecesAreCutIntoStepsThroughThePoints)
     for (const auto& l : lines) EXPECT_LT(std::hypot(l.r(2) - l.r(0), l.r(3) - l.r(1)), 1.0);
 }
 
+TEST(SmoothCurve, PointsInALineGiveAStraightCurve)
+{
+    // Five points down a vertical line: every step stays on x = 0 (a tangent
+    // of (1, 0) there would swing the curve out sideways).
+    RecordingHost host;
+    ScopedHost installed{&host};
+    float x[9] = {0, 0, 0, 0, 0}, y[9] = {0, -1, -2, -3, -4};
+    DG3(5, x, y, 0, 0, 0, 0, 0, 0.2f, 1);
+    const auto lines = host.of("LINE");
+    ASSERT_FALSE(lines.empty());
+    for (const auto& l : lines) {
+        EXPECT_NEAR(l.r(0), 0.0, 1e-6);
+        EXPECT_NEAR(l.r(2), 0.0, 1e-6);
+    }
+}
+
 TEST(SmoothCurve, NearestSamplesOnEqualDistanceTakeTheLater)
 {
     std::memset(&CDGNEAR, 0, sizeof CDGNEAR);

@@ -74,7 +74,11 @@ P tangent(const Places& p, int i)
     const P d1 = p.at(i - 1) - p.at(i - 2), d2 = p.at(i) - p.at(i - 1);
     const P d3 = p.at(i + 1) - p.at(i), d4 = p.at(i + 2) - p.at(i + 1);
     const float w1 = std::fabs(cross(d3, d4)), w2 = std::fabs(cross(d1, d2));
-    const P a = w1 * d2 + w2 * d3;
+    // Where both sides are straight the weights vanish: the tangent then
+    // follows the chords, so that points in a line give a straight curve
+    // instead of one that swings out sideways.
+    P a = w1 * d2 + w2 * d3;
+    if (length(a) == 0.0f) a = d2 + d3;
     const float r = length(a);
     return r == 0.0f ? P{1.0f, 0.0f} : (1.0f / r) * a;
 }
