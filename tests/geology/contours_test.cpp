@@ -2,12 +2,15 @@
 // DDD and DG3.
 #include <gtest/gtest.h>
 
+#include <array>
 #include <cmath>
+#include <initializer_list>
 #include <cstring>
 
 #include "geology/contours/contour_records.h"
 #include "geology/contours/contour_values.h"
 #include "geology/contours/smooth_curve.h"
+#include "geology/contours/sufer.h"
 #include "plothost/host_cell.h"
 #include "support/recording_host.h"
 
@@ -137,6 +140,85 @@ TEST(SmoothCurve, NearestSamplesOnEqualDistanceTakeTheLater)
     DDD(3, xs, ys);
     EXPECT_EQ(CDGNEAR.FOUND[0], 20.0f);
     EXPECT_EQ(CDGNEAR.BEST[0], 0.5f);
+}
+
+}  // namespace
+
+namespace {
+
+// A mesh of triangles (node numbers from 1) over nodes at X, Y.
+void mesh(std::initializer_list<std::array<int, 3>> triangles, std::initializer_list<std::array<float, 2>> nodes)
+{
+    std::memset(&CTRIMESH, 0, sizeof CTRIMESH);
+    int t = 0;
+    for (const auto& tri : triangles) {
+        for (int c = 0; c < 3; ++c) CTRIMESH.IT[c][t] = tri[static_cast<std::size_t>(c)];
+        ++t;
+    }
+    CTRIMESH.NT = t;
+    int n = 0;
+    for (const auto& p : nodes) CTRIMESH.X[n] = p[0], CTRIMESH.Y[n++] = p[1];
+}
+
+TEST(Contours, OpenLineRunsFromBoundaryToBoundary)
+{
+    // A 10 x 10 square cut along its diagonal 1-3, values = x: the contour
+    // 5 (moved to 5.0005) crosses the bottom edge, the diagonal and the top.
+    mesh({{1, 2, 3}, {1, 3, 4}}, {{0, 0}, {10, 0}, {10, 10}, {0, 10}});
+    std::memset(&CDGLABEL, 0, sizeof CDGLABEL);
+    const float f[] = {0, 10, 10, 0};
+    RecordingHost host;
+    ScopedHost installed{&host};
+    float v = 5.0f;
+    int32_t count = 0;
+    SUFER(1, v, f, 0.5f, 0, count, 2);
+    EXPECT_FLOAT_EQ(v, 5.0005f);
+    EXPECT_EQ(count, 3);
+    const auto lines = host.of("LINE");
+    ASSERT_EQ(lines.size(), 2u);
+    EXPECT_NEAR(lines[0].r(0), 5.0005, 1e-4);
+    EXPECT_NEAR(lines[0].r(1), 0.0, 1e-4);
+    EXPECT_NEAR(lines[0].r(3), 5.0005, 1e-4);
+    EXPECT_NEAR(lines[1].r(3), 10.0, 1e-4);
+    // Both ends accepted: the label at the middle point, 5.0005 as " 5.00".
+    const auto texts = host.of("TEXT");
+    ASSERT_EQ(texts.size(), 1u);
+    EXPECT_EQ(texts[0].text(1), "5.00");
+    EXPECT_NEAR(texts[0].r(4), 5.0005, 1e-4);
+}
+
+TEST(Contours, ClosedLineAroundAPeakIsSmooth)
+{
+    // A peak of 10 in the middle of four triangles with 0 on the ring: the
+    // contour 5 is a closed loop through the spokes' midpoints.
+    mesh({{1, 2, 3}, {1, 3, 4}, {1, 4, 5}, {1, 5, 2}}, {{0, 0}, {10, 0}, {0, 10}, {-10, 0}, {0, -10}});
+    const float f[] = {10, 0, 0, 0, 0};
+    std::memset(&CDGLINE, 0, sizeof CDGLINE);
+    CDGLINE.LINE = 1;
+    float v = 5.0f;
+    int32_t count = 0;
+    SUFER(0, v, f, 0.5f, 0, count, 0);  // stored, not drawn
+    EXPECT_EQ(count, 5);  // four points and back to the first
+    const int n = CDGLINE.NSEG[0];
+    ASSERT_GT(n, 4);
+    // The stored curve closes on itself and stays near the radius 5.
+    EXPECT_NEAR(CDGLINE.SEG[0][0][0], CDGLINE.SEG[n - 1][0][2], 1e-4);
+    EXPECT_NEAR(CDGLINE.SEG[0][0][1], CDGLINE.SEG[n - 1][0][3], 1e-4);
+    for (int s = 0; s < n; ++s) {
+        const float r = std::hypot(CDGLINE.SEG[s][0][0], CDGLINE.SEG[s][0][1]);
+        EXPECT_GT(r, 3.0f);
+        EXPECT_LT(r, 6.0f);
+    }
+}
+
+TEST(Contours, BadNodeNumbersAreSkipped)
+{
+    mesh({{1, 2, 0}, {1, 2, 99999}}, {{0, 0}, {10, 0}});
+    const float f[] = {0, 10};
+    float v = 5.0f;
+    int32_t count = -1;
+    SUFER(0, v, f, 0.5f, 0, count, 2);
+    EXPECT_EQ(count, 0);
 }
 
 }  // namespace
