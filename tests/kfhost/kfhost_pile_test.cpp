@@ -81,3 +81,23 @@ TEST_F(KfhostPile, TooLongAPileIsRefusedWithTheMessage)
 }
 
 }  // namespace
+
+namespace {
+
+TEST(KfhostContours, OneDrawingPerLayerTop)
+{
+    std::string pattern = (fs::temp_directory_path() / "kfhost-contours-XXXXXX").string();
+    ASSERT_NE(mkdtemp(pattern.data()), nullptr);
+    const fs::path out = fs::path(pattern) / "out";
+    const std::string command = "'" + std::string(NVRB_KFHOST) + "' contours '" + kSample.string() + "' -o '" +
+                                out.string() + "' > /dev/null 2>&1";
+    const int raw = std::system(command.c_str());
+    EXPECT_EQ(WIFEXITED(raw) ? WEXITSTATUS(raw) : -1, 0);
+    // The sample's geology has four layers: fill, silty clay, sand, gravel.
+    for (const char* name : {"contours-01.svg", "contours-02.svg", "contours-03.svg", "contours-04.svg"})
+        EXPECT_TRUE(fs::is_regular_file(out / name)) << name;
+    EXPECT_FALSE(fs::exists(out / "contours-05.svg"));
+    fs::remove_all(pattern);
+}
+
+}  // namespace

@@ -4,6 +4,7 @@
 //   kfhost details PROJECT_DIR -o OUTDIR [--png] [--trace] [--config DIR]
 //   kfhost selftest PROJECT_DIR [-o OUTDIR]
 //   kfhost tables PROJECT_DIR [--config DIR] [--json]
+//   kfhost contours PROJECT_DIR -o OUTDIR [--png]
 //   kfhost pile PROJECT_DIR -o OUTDIR --size D --length H --top Z --force H0 --moment M0 --axial N0 [...]
 #include <cstdlib>
 #include <filesystem>
@@ -12,6 +13,7 @@
 
 #include <CLI/CLI.hpp>
 
+#include "contours_command.h"
 #include "host_run.h"
 #include "pile_command.h"
 #include "tables.h"
@@ -51,6 +53,8 @@ int main(int argc, char** argv)
 
     kfhost::PileOptions pile;
     CLI::App* lateral = kfhost::add_pile_command(app, pile);
+    kfhost::ContoursOptions contours;
+    CLI::App* contour = kfhost::add_contours_command(app, contours);
 
     try {
         app.parse(argc, argv);
@@ -63,6 +67,7 @@ int main(int argc, char** argv)
         if (*draw) return kfhost::run_details(details, std::cout, std::cerr);
         if (*list) return kfhost::run_tables(tables, std::cout, std::cerr);
         if (*lateral) return kfhost::run_pile(pile, std::cout, std::cerr);
+        if (*contour) return kfhost::run_contours(contours, std::cout, std::cerr);
         return kfhost::run_selftest(selftest, std::cout, std::cerr);
     } catch (const std::exception& e) {
         std::cerr << "kfhost: " << e.what() << "\n";
