@@ -6,6 +6,7 @@
 #include <string>
 
 #include "geology/charts/data_series.h"
+#include "rt/units.h"
 #include "support/temp_folder.h"
 
 namespace {
@@ -73,6 +74,23 @@ TEST(StMean, MeanDeviationsAndExtremes)
     STMEAN(1, x, mean, sd1, sd0, lo, hi);
     EXPECT_EQ(sd1, 1.0f);
     EXPECT_EQ(sd0, 0.0f);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(DataSeries, SortGivesTheOrderAndListsTheEntries)
+{
+    const float x[] = {3.5f, -1.0f, 2.25f};
+    int32_t order[3] = {};
+    ASSERT_EQ(rt::open_unit(41, path("sorted.txt"), {}), rt::IoStat{});
+    SORT(41, 3, x, order);
+    rt::close_unit(41);
+    EXPECT_EQ(order[0], 2);
+    EXPECT_EQ(order[1], 3);
+    EXPECT_EQ(order[2], 1);
+    EXPECT_EQ(file_bytes("sorted.txt"), "   1        3.500\n   2       -1.000\n   3        2.250\n");
 }
 
 }  // namespace

@@ -7,6 +7,8 @@
 #include <string_view>
 #include <vector>
 
+#include "draw/key_sort.h"
+#include "rt/edit_descriptors.h"
 #include "rt/units.h"
 
 namespace {
@@ -74,4 +76,15 @@ void STMEAN(const int32_t& n, const float* x, float& mean, float& sd1, float& sd
     sd0 = static_cast<float>(std::sqrt(s / n));
     xmin = lo;
     xmax = hi;
+}
+
+void SORT(const int32_t& unit, const int32_t& n, const float* x, int32_t* order)
+{
+    if (n < 1 || x == nullptr || order == nullptr) return;
+    std::vector<float> a(x, x + n), b(static_cast<std::size_t>(n), 0.0f);
+    std::vector<int32_t> rank(static_cast<std::size_t>(n));
+    int32_t ok = 1;
+    SORT_R(n, a.data(), b.data(), rank.data(), order, ok);
+    if (unit <= 0) return;
+    for (int k = 1; k <= n; ++k) rt::write_line(unit, rt::format_I(k, 4) + rt::format_F(x[k - 1], 13, 3));
 }

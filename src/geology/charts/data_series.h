@@ -19,3 +19,8 @@ int32_t datfile_values_per_entry();
 // MEAN of the N values X, SD1 the sample (1.0 below two values) and SD0 the
 // population standard deviation, XMIN and XMAX.  No value: nothing written.
 void STMEAN(const int32_t& n, const float* x, float& mean, float& sd1, float& sd0, float& xmin, float& xmax);
+
+// ORDER(k): the entry of X that comes k-th in ascending order (the N values
+// themselves stay as they are).  With UNIT > 0, one line per entry in input
+// order on that text unit: the entry number (I4) and its value (F13.3).
+void SORT(const int32_t& unit, const int32_t& n, const float* x, int32_t* order);
