@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <cstring>
 #include <string>
 
@@ -120,6 +121,34 @@ TEST(CurveChart, AllZeroMomentsFinishTheChart)
     draw(c, 1);
     EXPECT_EQ(host.names().back(), "CLOSEDRAW");
     EXPECT_EQ(host.of("CIRCLE").size(), 5u);
+}
+
+}  // namespace
+
+namespace {
+
+TEST(CurveChart, LogarithmicFrameMarksDecadesAndTheirSteps)
+{
+    RecordingHost host;
+    ScopedHost installed{&host};
+    // 1 to 100 over 10 units: two decades of 5; the decade values 100, 10, 1
+    // with ticks of 2t, the minor ticks of decades 1 and 10 at log10(m) of a
+    // decade, numbered at m = 2 and 5 (fewer than four decades).  Then the
+    // y numbers 0 to 4 (ny 4) along the y axis.
+    float dxdec = 0, dir = 0;
+    LOGT(1, 1.0f, 100.0f, 0.0f, 4.0f, 4, 10.0f, 8.0f, dxdec, dir);
+    EXPECT_FLOAT_EQ(dxdec, 5.0f);
+    EXPECT_EQ(dir, 1.0f);
+    const auto texts = host.of("TEXT");
+    ASSERT_EQ(texts.size(), 3u + 4u + 5u);
+    EXPECT_EQ(texts[0].text(1), "100");
+    EXPECT_NEAR(texts[0].r(3), 10.0, 1e-5);
+    EXPECT_EQ(texts[1].text(1), "10.0");  // decade 10, then its steps 20 and 50
+    EXPECT_EQ(texts[2].text(1), "20.0");
+    EXPECT_NEAR(texts[2].r(3), 5.0 + 5.0 * std::log10(2.0), 1e-4);
+    // Equal ends do not divide by zero decades.
+    LOGT(1, 3.0f, 3.0f, 0.0f, 4.0f, 4, 10.0f, 8.0f, dxdec, dir);
+    EXPECT_FLOAT_EQ(dxdec, 10.0f);
 }
 
 }  // namespace

@@ -50,6 +50,52 @@ void arrowhead(float x, float y, float ux, float uy, float a)
     PH_FILLPOLY(3, ox, oy, 1);
 }
 
+// The frame of a chart: the x marks along the edge where the numbers
+// stand, and the y axis with its marks and numbers.
+struct Frame {
+    Frame(int32_t code, float y0, float y1, float FX, float FY)
+        : code(code), FX(FX), FY(FY), t(0.02f * FX), top(numbers_on_top(y0, y1))
+    {
+    }
+
+    // A tick of LENGTH from the edge inward (a grid line on grid paper) at
+    // PX, with its number when NUMBER; mirrored left with a negative code.
+    void x_mark(float px, float length, bool number, float value) const
+    {
+        const float edge = top ? FY : 0.0f, inward = top ? -length : length;
+        const int32_t va = top ? 1 : 3;
+        for (const float side : {1.0f, -1.0f}) {
+            if (side < 0.0f && code >= 0) break;
+            const float x = side * px;
+            if (std::abs(code) == 1) PH_LINE(x, edge, x, edge + inward);
+            if (std::abs(code) == 2) PH_LINE(x, 0.0f, x, FY);
+            if (number) DRAWSZ(kNumberColour, value, x, edge, t, t, 2, va, 0.0f);
+        }
+    }
+
+    // The y ticks or grid lines with their numbers, then the two axes.
+    void y_axis(float y0, float y1, int32_t ny) const
+    {
+        const float dy = ny > 0 ? FY / static_cast<float>(ny) : FY;
+        const float dvy = ny > 0 ? (y1 - y0) / static_cast<float>(ny) : 0.0f;
+        const int32_t ha = 1, va = code < 1 ? 1 : 2;
+        const float reach = std::abs(code) == 1 ? t : FX;
+        for (int j = 0; j <= ny; ++j) {
+            const float py = static_cast<float>(j) * dy;
+            if (std::abs(code) == 1 || std::abs(code) == 2) {
+                PH_LINE(0.0f, py, reach, py);
+                if (code < 0) PH_LINE(0.0f, py, -reach, py);
+            }
+            DRAWSZ(kNumberColour, y0 + static_cast<float>(j) * dvy, 0.0f, py, t, t, ha, va, 0.0f);
+        }
+        DRWAXIS(code, y0, y1, FX, FY, t);
+    }
+
+    int32_t code;
+    float FX, FY, t;
+    bool top;
+};
+
 }  // namespace
 
 void HTXX(int32_t& code, float& FX, float& FY, float& XMAX, float& YMAX, int32_t& smooth)
@@ -116,38 +162,36 @@ void DRWAXIS(const int32_t& code, const float& y0, const float& y1, const float&
 void XYT(const int32_t& code, const float& x0, const float& x1, const float& y0, const float& y1, const int32_t& nx,
          const int32_t& ny, const float& FX, const float& FY)
 {
-    const float t = 0.02f * FX;
-    const int kind = std::abs(code);
-    const bool mirror = code < 0;
-    const float dx = nx > 0 ? FX / static_cast<float>(nx) : FX, dy = ny > 0 ? FY / static_cast<float>(ny) : FY;
+    const Frame frame(code, y0, y1, FX, FY);
+    const float dx = nx > 0 ? FX / static_cast<float>(nx) : FX;
     const float dvx = nx > 0 ? (x1 - x0) / static_cast<float>(nx) : 0.0f;
-    const float dvy = ny > 0 ? (y1 - y0) / static_cast<float>(ny) : 0.0f;
     PH_SETCOLOR(kNumberColour);
-    const bool top = numbers_on_top(y0, y1);
-    const float edge = top ? FY : 0.0f, inward = top ? -t : t;
-    const int32_t va = top ? 1 : 3;
-    for (int i = 0; i <= nx; ++i) {
-        const float value = x0 + static_cast<float>(i) * dvx;
-        for (float side : {1.0f, -1.0f}) {
-            if (side < 0.0f && !mirror) break;
-            const float px = side * static_cast<float>(i) * dx;
-            if (kind == 1) PH_LINE(px, edge, px, edge + inward);
-            if (kind == 2) PH_LINE(px, 0.0f, px, FY);
-            DRAWSZ(kNumberColour, value, px, edge, t, t, 2, va, 0.0f);
+    for (int i = 0; i <= nx; ++i) frame.x_mark(static_cast<float>(i) * dx, frame.t, true, x0 + static_cast<float>(i) * dvx);
+    frame.y_axis(y0, y1, ny);
+}
+
+void LOGT(const int32_t& code, const float& tmin, const float& tmax, const float& y0, const float& y1,
+          const int32_t& ny, const float& FX, const float& FY, float& dxdec, float& dir)
+{
+    const Frame frame(code, y0, y1, FX, FY);
+    int ndec = 0;
+    if (tmin > 0.0f && tmax > 0.0f) ndec = static_cast<int>(nint(std::fabs(std::log10(tmax / tmin))));
+    // Equal ends give no decade to divide by: the axis spans one.
+    ndec = std::max(ndec, 1);
+    dxdec = FX / static_cast<float>(ndec);
+    dir = tmin < tmax ? 1.0f : -1.0f;
+    PH_SETCOLOR(kNumberColour);
+    for (int k = ndec; k >= 0; --k) {
+        const float px = static_cast<float>(k) * dxdec;
+        const float decade = tmin * static_cast<float>(std::pow(10.0, k * dir));
+        frame.x_mark(px, 2.0f * frame.t, true, decade);
+        if ((k == 0 && dir < 0.0f) || (k == ndec && dir > 0.0f)) continue;
+        for (int m = 1; m <= 10; ++m) {
+            const float at = px + dir * dxdec * std::log10(static_cast<float>(m));
+            frame.x_mark(at, frame.t, ndec < 4 && (m == 2 || m == 5), static_cast<float>(m) * decade);
         }
     }
-    const int32_t ha = 1, yva = code < 1 ? 1 : 2;
-    for (int j = 0; j <= ny; ++j) {
-        const float py = static_cast<float>(j) * dy;
-        const float value = y0 + static_cast<float>(j) * dvy;
-        const float reach = kind == 1 ? t : FX;
-        if (kind == 1 || kind == 2) {
-            PH_LINE(0.0f, py, reach, py);
-            if (mirror) PH_LINE(0.0f, py, -reach, py);
-        }
-        DRAWSZ(kNumberColour, value, 0.0f, py, t, t, ha, yva, 0.0f);
-    }
-    DRWAXIS(code, y0, y1, FX, FY, t);
+    frame.y_axis(y0, y1, ny);
 }
 
 void DRW_LINE(const int32_t& smooth, const int32_t& nser, const int32_t* npts, const float* x, const float* y,

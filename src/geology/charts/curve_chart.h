@@ -34,4 +34,8 @@ void QAMP(const float& L, const float& vmax, const float& vmin_top, float& top, 
 // The linear axis frame with NX and NY divisions, and the two axis lines.
 void XYT(const int32_t& code, const float& x0, const float& x1, const float& y0, const float& y1, const int32_t& nx,
          const int32_t& ny, const float& FX, const float& FY);
+// A frame with a logarithmic x axis from TMIN to TMAX: DXDEC the width of a
+// decade, DIR 1.0 when TMIN < TMAX, else -1.0.  Equal ends span one decade.
+void LOGT(const int32_t& code, const float& tmin, const float& tmax, const float& y0, const float& y1,
+          const int32_t& ny, const float& FX, const float& FY, float& dxdec, float& dir);
 void DRWAXIS(const int32_t& code, const float& y0, const float& y1, const float& FX, const float& FY, const float& t);
