@@ -4,7 +4,7 @@ JOBS ?= $(shell nproc)
 CMAKE_ARGS ?=
 DEMO_ARGS ?=
 
-.PHONY: deps configure build test demo clean
+.PHONY: deps configure build test demo pictures clean
 
 deps:
 	@bash scripts/install-deps.sh
@@ -22,6 +22,16 @@ test: build
 demo: configure
 	cmake --build $(BUILD) -j $(JOBS) --target kfhost
 	$(BUILD)/tools/kfhost details examples/sample -o out $(DEMO_ARGS)
+
+# The README's pictures of the sample: a pile-cap sheet and a single-pile
+# sheet, painted from the sample project as it stands.
+PICTURES_WORK = $(BUILD)/pictures
+pictures: configure
+	cmake --build $(BUILD) -j $(JOBS) --target kfhost
+	rm -rf $(PICTURES_WORK)
+	$(BUILD)/tools/kfhost details examples/sample -o $(PICTURES_WORK) --png > /dev/null
+	cp $(PICTURES_WORK)/cap-ZCT-2.png docs/sample-cap-ZCT-2.png
+	cp $(PICTURES_WORK)/pile-01.png docs/sample-pile-01.png
 
 clean:
 	rm -rf $(BUILD) out

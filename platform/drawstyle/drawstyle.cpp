@@ -2,6 +2,7 @@
 
 #include <cstdlib>
 #include <fstream>
+#include <optional>
 #include <string>
 
 #include "drawstyle/style_table.h"
@@ -30,7 +31,9 @@ std::string name_of(const char* text) { return text == nullptr ? std::string() :
 extern "C" void GETLAYERINFO(const char* name, char* /*work*/, int32_t& layer, int32_t& colour,
                              int32_t& line_type, float& width_mm)
 {
-    const LayerStyle s = table().layer(name_of(name));
+    const std::optional<LayerStyle> found = table().find_layer(name_of(name));
+    if (!found) return;
+    const LayerStyle& s = *found;
     layer = s.layer;
     colour = s.colour;
     line_type = s.line_type;

@@ -2,9 +2,10 @@
 // dimension items, as the user's style settings give them.
 //
 // Names are GBK texts ending in a NUL byte.  Every name the module asks for has
-// a built-in answer.  A name the table does not know answers zeros (layer 0,
-// colour 0, line type 0, width 0 mm; sizes 0 and 0); the callers turn a zero
-// width into the thinnest pen.  The work area of GETLAYERINFO is not written.
+// a built-in answer.  A layer the table does not know leaves the four results
+// as the caller set them, as the package's library does; a text or dimension
+// item it does not know answers the sizes 0 and 0.  The work area of
+// GETLAYERINFO is not written.
 //
 // The built-in table can be overridden by a style file, loaded with
 // load_style_table() or, on the first query, from the file named in the

@@ -85,10 +85,11 @@ StyleTable StyleTable::defaults()
     return table;
 }
 
-LayerStyle StyleTable::layer(const std::string& name) const
+std::optional<LayerStyle> StyleTable::find_layer(const std::string& name) const
 {
     const auto it = layers_.find(name);
-    return it == layers_.end() ? LayerStyle{} : it->second;
+    if (it == layers_.end()) return std::nullopt;
+    return it->second;
 }
 
 TextStyle StyleTable::text(const std::string& category, const std::string& item) const

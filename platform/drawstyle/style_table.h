@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <istream>
 #include <map>
+#include <optional>
 #include <string>
 #include <utility>
 
@@ -25,8 +26,9 @@ public:
     // The built-in entries.
     static StyleTable defaults();
 
-    // Unknown names give the zero entry.
-    LayerStyle layer(const std::string& name) const;
+    // The entry of a known layer, none for an unknown one.
+    std::optional<LayerStyle> find_layer(const std::string& name) const;
+    // Unknown items give the zero entry.
     TextStyle text(const std::string& category, const std::string& item) const;
 
     void set_layer(const std::string& name, const LayerStyle& style) { layers_[name] = style; }

@@ -103,8 +103,13 @@ private:
         return true;
     }
 
+    // A list or object opened deeper than a project file ever goes is refused
+    // at once: reading it on would only build ever longer paths.
     bool open(json container)
     {
+        if (open_.size() >= kMaxProjectNesting)
+            return fail(child_path(), "lists and objects nested deeper than " + std::to_string(kMaxProjectNesting) +
+                                          " levels");
         std::string path = child_path();
         open_.push_back(Frame{store(std::move(container)), std::move(path), {}});
         return true;

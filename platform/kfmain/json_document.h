@@ -11,6 +11,11 @@
 
 namespace kfproject {
 
+// The deepest nesting of lists and objects a project file may hold: the
+// deepest a project needs is 7 (the top object, cap_types, a cap type, its
+// steps, a step, its corners, a corner).
+constexpr std::size_t kMaxProjectNesting = 10;
+
 nlohmann::json parse_document(std::string_view text, const std::string& file_label);
 
 } // namespace kfproject

@@ -2,6 +2,7 @@
 #include <cstdlib>
 #include <string>
 
+#include "kfmain/bar_forms.h"
 #include "kfmain/project_parts.h"
 #include "kfmain/project_texts.h"
 
@@ -57,7 +58,8 @@ void read_cap_pile(const Node& item, const RecordSet& set, KfCapPile& pile)
     pile.angle = real_or(item, "angle", 0.0f);
 }
 
-void read_bars(const Node& item, KfBarTexts& bars)
+// The bar texts, in a form the cap's details draw as written.
+void read_bars(const Node& item, const KfCapType& cap, KfBarTexts& bars)
 {
     if (!item.has("bars")) {
         put_field(item, std::string(), bars.along_x.data(), bars.along_x.size(), false);
@@ -66,8 +68,11 @@ void read_bars(const Node& item, KfBarTexts& bars)
     }
     const Node node = item.member("bars");
     node.expect_object({"x", "y"});
-    put_bar_text(node.member("x"), bars.along_x);
-    put_bar_text(node.member("y"), bars.along_y);
+    const Node x = node.member("x"), y = node.member("y");
+    const std::string x_text = gbk_text(x, true), y_text = gbk_text(y, true);
+    put_field(x, x_text, bars.along_x.data(), bars.along_x.size(), false);
+    put_field(y, y_text, bars.along_y.data(), bars.along_y.size(), false);
+    check_bar_forms(cap, x, x_text, y, y_text);
 }
 
 void read_cap_type(const Node& item, RecordSet& set, std::size_t t)
@@ -97,7 +102,7 @@ void read_cap_type(const Node& item, RecordSet& set, std::size_t t)
                                    [&](const Node& pile, std::size_t p) { read_cap_pile(pile, set, cap.piles[p]); });
     if (cap.pile_count == 0) piles.fail("a pile cap carries at least one pile");
 
-    read_bars(item, set.cap_types.bar_texts[t]);
+    read_bars(item, cap, set.cap_types.bar_texts[t]);
 }
 
 void read_placed_cap(const Node& item, RecordSet& set, std::size_t k)

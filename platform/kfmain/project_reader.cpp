@@ -6,7 +6,6 @@
 
 #include <cerrno>
 #include <cstring>
-#include <memory>
 
 #include <nlohmann/json.hpp>
 
@@ -80,9 +79,9 @@ std::string read_project_file(const std::filesystem::path& file, std::string& fa
 bool load_project_text(std::string_view text, const std::string& file_label, std::string& message)
 {
     message.clear();
-    auto set = std::make_unique<RecordSet>();
+    RecordSet& set = empty_record_set();
     try {
-        read_all(parse_document(text, file_label), file_label, *set);
+        read_all(parse_document(text, file_label), file_label, set);
     } catch (const ProjectError& e) {
         message = e.what();
     } catch (const nlohmann::json::exception& e) {
@@ -92,7 +91,7 @@ bool load_project_text(std::string_view text, const std::string& file_label, std
         clear_records();
         return false;
     }
-    commit(*set);
+    commit(set);
     return true;
 }
 

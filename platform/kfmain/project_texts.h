@@ -34,10 +34,4 @@ void put_optional_text(const Node& object, std::string_view key, std::array<char
         put_field(object, std::string(), field.data(), N, nul_ended);
 }
 
-template <std::size_t N>
-void put_bar_text(const Node& node, std::array<char, N>& field)
-{
-    put_field(node, gbk_text(node, true), field.data(), N, false);
-}
-
 } // namespace kfproject

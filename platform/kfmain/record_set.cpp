@@ -1,5 +1,6 @@
 #include "kfmain/record_set.h"
 
+#include <cstring>
 #include <memory>
 #include <string>
 
@@ -50,11 +51,13 @@ void commit(const RecordSet& set)
     project_placement() = set.geology_placement;
 }
 
-void clear_records()
+RecordSet& empty_record_set()
 {
-    // Built on the heap: the twelve records together are about a megabyte.
-    const auto empty = std::make_unique<RecordSet>();
-    commit(*empty);
+    static const std::unique_ptr<RecordSet> set = std::make_unique<RecordSet>();
+    std::memset(static_cast<void*>(set.get()), 0, sizeof *set);
+    return *set;
 }
+
+void clear_records() { commit(empty_record_set()); }
 
 } // namespace kfproject

@@ -4,6 +4,7 @@
 
 #include <array>
 #include <string>
+#include <type_traits>
 
 #include "host/kf_records.h"
 
@@ -36,6 +37,13 @@ struct RecordSet {
     std::array<char, 40> geology{};
     GeologyPlacement geology_placement{};
 };
+
+static_assert(std::is_trivially_copyable_v<RecordSet>);
+
+// The one set the reader fills, made once (the records together are about a
+// megabyte, too much to make afresh for every file read) and handed out
+// empty.
+RecordSet& empty_record_set();
 
 // Copies the set into the host records.
 void commit(const RecordSet& set);

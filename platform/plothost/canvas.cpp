@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "plothost/render.h"
+#include "plothost/page.h"
 
 namespace {
 
@@ -35,7 +35,10 @@ std::string file_stem(const std::string& name)
 
 }  // namespace
 
-Canvas::Canvas(std::filesystem::path output_dir, bool png) : output_dir_(std::move(output_dir)), png_(png) {}
+Canvas::Canvas(std::filesystem::path output_dir, bool png, double paper_scale, bool images_in_background)
+    : output_dir_(std::move(output_dir)), png_(png), paper_scale_(paper_scale), images_in_background_(images_in_background)
+{
+}
 
 std::string Canvas::take_stem(const std::string& name)
 {
@@ -49,18 +52,57 @@ void Canvas::start(const std::string& name, std::optional<int32_t> unit)
 {
     finish();
     drawing_ = Drawing{take_stem(name), std::nullopt, {}};
+    if (std::isfinite(paper_scale_) && paper_scale_ > 0.0) drawing_->window_scale = paper_scale_;
     unit_ = unit;
 }
 
 void Canvas::finish()
 {
     if (!drawing_) return;
-    const Drawing drawing = std::move(*drawing_);
+    place_dimension_texts(*drawing_, dimension_lines_, pending_texts_);
+    dimension_lines_.clear();
+    pending_texts_.clear();
+    const auto drawing = std::make_shared<const Drawing>(std::move(*drawing_));
     drawing_.reset();
     unit_.reset();
-    RenderedFiles files = render_drawing(drawing, output_dir_, png_);
-    for (auto& file : files.written) files_.push_back(std::move(file));
-    for (auto& fault : files.faults) faults_.push_back(std::move(fault));
+    const Page page = fit_page(*drawing);
+    finished_.push_back(write_svg_file(*drawing, page, output_dir_));
+    if (png_) {
+        painting_.push_back(finished_.size() - 1);
+        painter_.paint(drawing, page, output_dir_ / (drawing->stem + ".png"));
+        if (!images_in_background_) wait_for_images();
+    }
+    last_ = drawing;
+}
+
+void Canvas::wait_for_images()
+{
+    const std::vector<ImagePainter::Result> images = painter_.wait();
+    for (std::size_t i = 0; i < images.size(); ++i) finished_.at(painting_.at(i)).note(images[i].file, images[i].fault);
+    painting_.clear();
+}
+
+void Canvas::gather()
+{
+    wait_for_images();
+    files_.clear();
+    faults_.clear();
+    for (const RenderedFiles& f : finished_) {
+        files_.insert(files_.end(), f.written.begin(), f.written.end());
+        faults_.insert(faults_.end(), f.faults.begin(), f.faults.end());
+    }
+}
+
+const std::vector<std::filesystem::path>& Canvas::files_written()
+{
+    gather();
+    return files_;
+}
+
+const std::vector<std::string>& Canvas::write_faults()
+{
+    gather();
+    return faults_;
 }
 
 void Canvas::finish_unit(int32_t unit)
@@ -131,4 +173,17 @@ void Canvas::hatch(Point c1, Point c2)
 {
     if (!finite(c1) || !finite(c2)) return;
     add(HatchShape{c1, c2});
+}
+
+void Canvas::dimension(DimensionParts parts, std::vector<TextRun> runs)
+{
+    if (!drawing_) return;
+    for (const auto& [a, b] : parts.lines) polyline({a, b}, false);
+    if (!finite(parts.line.q1) || !finite(parts.line.q2)) return;
+    dimension_lines_.push_back(parts.line);
+    parts.text.runs = std::move(runs);
+    const std::size_t before = primitive_count();
+    text(std::move(parts.text));
+    if (!parts.fits && primitive_count() > before)
+        pending_texts_.push_back({before, parts.line, parts.tick, parts.preferred_end});
 }

@@ -26,16 +26,25 @@
 #include <cstdint>
 #include <filesystem>
 #include <map>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
 
+#include "plothost/dimension.h"
+#include "plothost/dimension_texts.h"
 #include "plothost/display_list.h"
+#include "plothost/image_painter.h"
 #include "plothost/pen.h"
+#include "plothost/render.h"
 
 class Canvas {
 public:
-    Canvas(std::filesystem::path output_dir, bool png);
+    // `paper_scale` (drawing units per paper millimetre) is the scale of a
+    // drawing that sets no window; 0 fits such a drawing to an A3 sheet.
+    // With `images_in_background` a drawing's PNG image is painted while the
+    // program goes on (image_painter.h); otherwise before finish() returns.
+    Canvas(std::filesystem::path output_dir, bool png, double paper_scale = 0.0, bool images_in_background = false);
 
     // Drawing files.  `name` is UTF-8; `unit` is the file unit it was
     // started on, none for PH_OPENDRAW.
@@ -49,10 +58,19 @@ public:
     void set_scale(double scale);
     // The file stem of the next drawing started, instead of its own name.
     void name_next_drawing(std::string stem) { next_stem_ = std::move(stem); }
-    // Every file written so far, in order.
-    const std::vector<std::filesystem::path>& files_written() const { return files_; }
-    // A message for every file that could not be written, in order.
-    const std::vector<std::string>& write_faults() const { return faults_; }
+
+    // The drawings finished so far, and the files of the k-th: its SVG file,
+    // and its PNG image once painted (in the background: once
+    // wait_for_images() has returned).
+    std::size_t drawings_finished() const { return finished_.size(); }
+    const RenderedFiles& drawing_files(std::size_t k) const { return finished_.at(k); }
+    void wait_for_images();
+    // The drawing finished last, as it was written; none before the first.
+    std::shared_ptr<const Drawing> last_drawing() const { return last_; }
+    // Every file written so far, in order, and a message for every file that
+    // could not be written; both wait for the images first.
+    const std::vector<std::filesystem::path>& files_written();
+    const std::vector<std::string>& write_faults();
 
     // Pens.
     const Pen& pen() const { return pen_; }
@@ -68,6 +86,9 @@ public:
     void circle(Point centre, double radius, bool filled);
     void text(TextShape text);
     void hatch(Point c1, Point c2);  // hatched rectangle
+    // A dimension laid out by layout_dimension, with its text; a text that
+    // does not fit is placed when the drawing is finished (dimension_texts.h).
+    void dimension(DimensionParts parts, std::vector<TextRun> runs);
     // Primitives in the open drawing so far.
     std::size_t primitive_count() const { return drawing_ ? drawing_->items.size() : 0; }
 
@@ -76,13 +97,24 @@ private:
     Style current_style() const;
     std::string take_stem(const std::string& name);
 
+    // Gathers every file of every finished drawing into files_ and faults_.
+    void gather();
+
     std::filesystem::path output_dir_;
     bool png_;
+    double paper_scale_;
+    bool images_in_background_;
     std::string next_stem_;
+    std::vector<RenderedFiles> finished_;
+    std::vector<std::size_t> painting_;  // the drawing of each image handed to the painter
     std::vector<std::filesystem::path> files_;
     std::vector<std::string> faults_;
+    std::shared_ptr<const Drawing> last_;
+    ImagePainter painter_;
     std::optional<Drawing> drawing_;
     std::optional<int32_t> unit_;
+    std::vector<DimensionLine> dimension_lines_;         // of the open drawing
+    std::vector<PendingDimensionText> pending_texts_;   // of the open drawing
     Pen pen_;
     std::map<int32_t, std::vector<double>> line_types_;
 };

@@ -50,32 +50,17 @@ void add_end(DimensionParts& parts, Point p, Point q, const DimLine& line, doubl
     parts.lines.push_back({q - slash, q + slash});
 }
 
-void place_text(DimensionParts& parts, const DimLine& line, int shift_code, double tick)
+// The text centred above the line, turned to read from the left or from
+// below.
+void place_text(DimensionParts& parts, const DimLine& line)
 {
     TextShape& t = parts.text;
-    // Reading direction: from the left, or from below for a vertical line.
     const bool reversed = line.d.x < -1e-9 || (std::fabs(line.d.x) <= 1e-9 && line.d.y < 0.0);
     const Point read = reversed ? line.d * -1.0 : line.d;
-    const Point above = left_normal(read);
-    const double gap = 0.3 * t.height;
-    const Point mid = (line.q1 + line.q2) * 0.5;
     t.angle = std::atan2(read.y, read.x) * 180.0 / std::numbers::pi;
     t.halign = 2;
     t.valign = 1;
-    t.at = mid + above * gap;
-    const double beyond = 2.0 * tick + gap;
-    if (shift_code == 1) {
-        t.at = line.q1 - line.d * beyond;
-        t.halign = reversed ? 1 : 3;
-    } else if (shift_code == 2) {
-        t.at = line.q2 + line.d * beyond;
-        t.halign = reversed ? 3 : 1;
-    } else if (shift_code == 4) {
-        t.at = mid + above * (gap + t.height);
-    } else if (shift_code == 8) {
-        t.at = mid - above * gap;
-        t.valign = 3;
-    }
+    t.at = (line.q1 + line.q2) * 0.5 + left_normal(read) * dimension_text_gap(t.height);
 }
 
 }  // namespace
@@ -92,6 +77,10 @@ DimensionParts layout_dimension(const std::array<double, kDimSizes>& s, Point p1
     add_end(parts, p2, line.q2, line, s[7], s[8], s[2]);
     parts.text.char_width = s[0];
     parts.text.height = s[1];
-    place_text(parts, line, shift, s[2]);
+    place_text(parts, line);
+    parts.line = {line.q1, line.q2};
+    parts.tick = s[2];
+    parts.fits = shift != 1 && shift != 2 && shift != 4 && shift != 8;
+    parts.preferred_end = shift == 1 || shift == 2 ? shift : 0;
     return parts;
 }

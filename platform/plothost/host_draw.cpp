@@ -164,7 +164,6 @@ void PlotHost::DIMLINE(const int32_t& nchar, const char* text, int text_len, con
         if (!std::isfinite(sizes[i])) return;
         s[static_cast<std::size_t>(i)] = sizes[i];
     }
-    DimensionParts parts = layout_dimension(s, {x1, y1}, {x2, y2}, code);
-    for (const auto& [a, b] : parts.lines) canvas_->polyline({a, b}, false);
-    draw_text(*canvas_, TextKind::double_byte, nchar, text, text_len, std::move(parts.text));
+    canvas_->dimension(layout_dimension(s, {x1, y1}, {x2, y2}, code),
+                       split_text(text, used_length(nchar, text_len), TextKind::double_byte));
 }

@@ -1,10 +1,16 @@
 // Drawing files, file units and folders of the stand-in host.
+#include <algorithm>
+#include <array>
+#include <memory>
+#include <optional>
 #include <string>
 
+#include "plothost/block.h"
 #include "plothost/canvas.h"
 #include "plothost/gbk.h"
 #include "plothost/host_fields.h"
 #include "plothost/plothost.h"
+#include "system/system.h"
 
 namespace {
 
@@ -82,5 +88,21 @@ void PlotHost::GETPATH(const char* key, int key_text_len, const int32_t& key_len
         len = 0;
 }
 
-// The stand-in host has no block library.
-void PlotHost::LOADBLOCK(const char*, int, const int32_t&, float*, int32_t& err) { err = 1; }
+// A block file of the stand-in's own form (block.h), found as the module's
+// files are; err = 1 when it cannot be read.
+void PlotHost::LOADBLOCK(const char* path, int path_len, const int32_t& block, float* ext, int32_t& err)
+{
+    err = 1;
+    const std::string name = field_text(path, used_length(path_len, path_len));
+    if (name.empty()) return;
+    const std::optional<std::string> file = sys::resolve_existing(name);
+    if (!file) return;
+    std::optional<Block> loaded = read_block(*file);
+    if (!loaded) return;
+    if (ext != nullptr) {
+        const std::array<float, 4> e = loaded->extent();
+        std::copy(e.begin(), e.end(), ext);
+    }
+    blocks_[block] = std::make_shared<const Block>(std::move(*loaded));
+    err = 0;
+}

@@ -3,14 +3,11 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
-#include <numbers>
 #include <variant>
 
 #include "plothost/text_layout.h"
 
 namespace {
-
-constexpr double kDegree = std::numbers::pi / 180.0;
 
 // A box in drawing units, y upwards; empty until something is added.
 struct Box {
@@ -55,12 +52,8 @@ void add_shape(Box& box, const HatchShape& hatch, double half_width)
 // What the text's glyphs and symbols ink, turned with the text.
 void add_shape(Box& box, const TextShape& text, double)
 {
-    if (text.height <= 0.0) return;
-    const InkBox ink = layout_text(text).ink;
-    if (ink.empty) return;
-    const double c = std::cos(text.angle * kDegree), s = std::sin(text.angle * kDegree);
-    for (const auto& [u, v] : std::array<std::array<double, 2>, 4>{{{ink.left, ink.top}, {ink.right, ink.top}, {ink.right, ink.bottom}, {ink.left, ink.bottom}}})
-        box.add({text.at.x + u * c + v * s, text.at.y + u * s - v * c});
+    if (const auto corners = ink_corners(text))
+        for (const Point& p : *corners) box.add(p);
 }
 
 // What the drawing inks at `scale` (which sets its line widths): strokes with

@@ -3,10 +3,12 @@
 #include <initializer_list>
 #include <string>
 
+#include "plothost/block.h"
 #include "plothost/canvas.h"
 #include "plothost/gbk.h"
 #include "plothost/host_fields.h"
 #include "plothost/script.h"
+#include "plothost/text_runs.h"
 
 namespace {
 
@@ -22,7 +24,8 @@ std::string event(const char* name, std::initializer_list<long long> values)
 
 PlotHost::PlotHost(PlotHostOptions options)
     : options_(std::move(options)),
-      canvas_(std::make_unique<Canvas>(options_.output_dir, options_.png)),
+      canvas_(std::make_unique<Canvas>(options_.output_dir, options_.png, options_.paper_scale,
+                                       options_.images_in_background)),
       script_(std::make_unique<Script>())
 {
 }
@@ -49,10 +52,25 @@ void PlotHost::FLUSHITEM() { note("FLUSHITEM"); }
 void PlotHost::ENDCHART() { note("ENDCHART"); }
 void PlotHost::DELLAYER(const int32_t& layer) { note(event("DELLAYER", {layer})); }
 
-void PlotHost::INSERTBLOCK(const int32_t& block, const int32_t& mode, const float&, const float&, const float&,
-                           const float*)
+// Draws a loaded block's lines and texts where its placement puts them
+// (block.h); an unknown block or another mode is only noted.
+void PlotHost::INSERTBLOCK(const int32_t& block, const int32_t& mode, const float& x, const float& y, const float&,
+                           const float* xform)
 {
     note(event("INSERTBLOCK", {block, mode}));
+    const auto found = blocks_.find(block);
+    if (found == blocks_.end() || mode != 1 || xform == nullptr) return;
+    constexpr float kNoPoint = 9999.0f;
+    BlockPlacement place{xform[0], xform[1], xform[3], xform[4], xform[8]};
+    if (x != kNoPoint) place.dx += x;
+    if (y != kNoPoint) place.dy += y;
+    for (const BlockLine& l : found->second->lines) canvas_->polyline({place.apply(l.a), place.apply(l.b)}, false);
+    for (const BlockText& t : found->second->texts) {
+        const double height = t.height * place.sy;
+        TextShape shape{place.apply(t.at), height, 0.75 * height, 2, 1, place.angle_deg, {}};
+        shape.runs = split_text(t.text.data(), t.text.size(), TextKind::double_byte);
+        canvas_->text(std::move(shape));
+    }
 }
 
 // Solid bodies belong to the host's 3-D view, which drawing files do not

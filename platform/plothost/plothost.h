@@ -14,6 +14,7 @@
 
 #include <filesystem>
 #include <functional>
+#include <map>
 #include <memory>
 #include <set>
 #include <string>
@@ -23,6 +24,7 @@
 
 class Canvas;
 class Script;
+struct Block;
 
 struct PlotHostOptions {
     std::filesystem::path output_dir = ".";   // where finished drawings go
@@ -30,6 +32,10 @@ struct PlotHostOptions {
     std::filesystem::path program_dir = ".";  // PH_GETPATH "KF"
     std::filesystem::path config_dir = ".";   // PH_GETCFGDIR
     bool png = false;                         // also render each drawing as PNG
+    bool images_in_background = false;        // paint PNGs while the module draws on (canvas.h)
+    // Drawing units per paper millimetre of a drawing that sets no window
+    // (the project's paper scale); 0 fits such a drawing to an A3 sheet.
+    double paper_scale = 0.0;
     // Given the text (UTF-8) of every message the module shows: PH_MSG,
     // PH_MSGBOX and the system layer's message boxes.
     std::function<void(const std::string& text)> on_message;
@@ -67,4 +73,5 @@ private:
     std::unique_ptr<Script> script_;
     std::vector<std::string> events_;
     std::set<int32_t> units_;  // handed out by GETUNIT and not given back
+    std::map<int32_t, std::shared_ptr<const Block>> blocks_;  // loaded by LOADBLOCK (block.h)
 };

@@ -17,12 +17,14 @@
 
 // One argument as logged: an integer, a real, a text (decoded from GBK, cut at
 // its length or its NUL), or an input array of reals or integers read with the
-// count that precedes it (or with its fixed size: the ten sizes of DIMLINE).
+// count that precedes it (or with its fixed size: the ten sizes of DIMLINE, the nine
+// values of the transform of INSERTBLOCK).
 using LoggedArg = std::variant<long long, double, std::string, std::vector<double>>;
 
 struct LoggedCall {
     std::string op;               // operation name without the PH_ prefix
     std::vector<LoggedArg> args;  // input values, one per parameter, in order
+    std::vector<std::string> gbk; // the text arguments' bytes as passed, in order
 
     long long i(std::size_t k) const { return std::get<long long>(args.at(k)); }
     double r(std::size_t k) const { return std::get<double>(args.at(k)); }
@@ -64,8 +66,8 @@ private:
     template <class Signature, class Tuple>
     void log(const char* op, const Tuple& args)
     {
-        LoggedCall call{op, {}};
-        collect<0>(op, call.args, args, decltype(params_of(static_cast<Signature*>(nullptr))){});
+        LoggedCall call{op, {}, {}};
+        collect<0>(op, call, args, decltype(params_of(static_cast<Signature*>(nullptr))){});
         calls.push_back(std::move(call));
     }
 
@@ -73,8 +75,9 @@ private:
     static constexpr long long kMaxLogged = 100000;
 
     template <std::size_t I, class Tuple, class... P>
-    static void collect(const char* op, std::vector<LoggedArg>& out, const Tuple& t, Params<P...> params)
+    static void collect(const char* op, LoggedCall& call, const Tuple& t, Params<P...> params)
     {
+        std::vector<LoggedArg>& out = call.args;
         if constexpr (I < std::tuple_size_v<Tuple>) {
             using E = std::tuple_element_t<I, Tuple>;
             using T = std::remove_cvref_t<E>;
@@ -82,12 +85,14 @@ private:
                           std::is_same_v<std::remove_cv_t<std::remove_pointer_t<T>>, char>) {
                 // A text with its length after it (logged after it), or an
                 // out-text without one, logged empty.
-                std::string text;
+                std::string text, bytes;
                 if constexpr (length_follows<I, P...>()) {
                     const int len = std::get<I + 1>(t);
-                    text = gbk_to_utf8(std::get<I>(t), len > 0 ? static_cast<std::size_t>(len) : 0);
+                    bytes = text_bytes(std::get<I>(t), len > 0 ? static_cast<std::size_t>(len) : 0);
+                    text = gbk_to_utf8(bytes.data(), bytes.size());
                 }
                 out.push_back(std::move(text));
+                call.gbk.push_back(std::move(bytes));
             } else if constexpr (std::is_pointer_v<T>) {
                 out.emplace_back(input_array<I>(op, t));
             } else if constexpr (std::is_integral_v<T>) {
@@ -95,9 +100,12 @@ private:
             } else if constexpr (std::is_floating_point_v<T>) {
                 out.emplace_back(static_cast<double>(std::get<I>(t)));
             }
-            collect<I + 1>(op, out, t, params);
+            collect<I + 1>(op, call, t, params);
         }
     }
+
+    // The bytes of a text of `len` bytes up to its first NUL byte.
+    static std::string text_bytes(const char* text, std::size_t len);
 
     // Whether the parameter after position I is a text length (an int by value).
     template <std::size_t I, class... P>

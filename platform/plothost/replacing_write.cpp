@@ -8,12 +8,17 @@
 
 namespace {
 
-// The permissions of a new file under the process's umask.
+// The permissions of a new file under the process's umask.  The umask can
+// only be read by setting it, so it is read once: files are written from
+// several threads, and one reading it while another has it at 0 would keep 0.
 mode_t new_file_mode()
 {
-    const mode_t mask = ::umask(0);
-    ::umask(mask);
-    return 0666 & ~mask;
+    static const mode_t mode = [] {
+        const mode_t mask = ::umask(0);
+        ::umask(mask);
+        return 0666 & ~mask;
+    }();
+    return mode;
 }
 
 std::string reason(int error) { return error != 0 ? std::strerror(error) : "the data could not be produced"; }

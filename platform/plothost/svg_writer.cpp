@@ -10,8 +10,6 @@
 
 namespace {
 
-constexpr double kPointsPerMm = 72.0 / 25.4;
-
 // Appends the pieces of one SVG document.  Numbers are written shortest
 // first, to ten significant digits, far finer than a drawing needs.
 class Svg {
@@ -163,12 +161,13 @@ void draw(Svg& svg, const TextShape& text, const Style& style, double)
 
 std::string svg_document(const Drawing& drawing, const Page& page)
 {
-    const double k = kPointsPerMm / page.scale;
+    // The page in paper millimetres: printed at 100 % it gives the drawing's scale.
+    const double k = 1.0 / page.scale;
     const double width = page.width * k, height = page.height * k;
     Svg svg;
     svg << "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"";
-    svg.exact(width) << "pt\" height=\"";
-    svg.exact(height) << "pt\" viewBox=\"0 0 " << width << " " << height << "\" version=\"1.1\">\n"
+    svg.exact(width) << "mm\" height=\"";
+    svg.exact(height) << "mm\" viewBox=\"0 0 " << width << " " << height << "\" version=\"1.1\">\n"
         << "<rect width=\"" << width << "\" height=\"" << height << "\" fill=\"#ffffff\"/>\n"
         << "<g transform=\"matrix(" << k << " 0 0 " << -k << " " << -page.x0 * k << " " << -page.y0 * k
         << ")\" fill=\"none\" stroke-miterlimit=\"10\" font-family=\"" << kTextFont << "\">\n";

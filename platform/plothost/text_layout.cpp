@@ -3,6 +3,8 @@
 #include <cairo.h>
 
 #include <algorithm>
+#include <cmath>
+#include <numbers>
 #include <memory>
 #include <string>
 #include <unordered_map>
@@ -38,10 +40,10 @@ cairo_scaled_font_t* measuring_font()
 
 // The extents of `utf8` at font size 1 (y downwards from the base line).
 // Texts repeat a great deal on a sheet (numbers, section marks), so each is
-// measured once.
+// measured once (by each thread: images are painted on several).
 const cairo_text_extents_t& unit_extents(const std::string& utf8)
 {
-    static std::unordered_map<std::string, cairo_text_extents_t> measured;
+    thread_local std::unordered_map<std::string, cairo_text_extents_t> measured;
     const auto found = measured.find(utf8);
     if (found != measured.end()) return found->second;
     cairo_text_extents_t e{};
@@ -98,4 +100,17 @@ TextLayout layout_text(const TextShape& text)
     layout.ink.left += shift;
     layout.ink.right += shift;
     return layout;
+}
+
+std::optional<std::array<Point, 4>> ink_corners(const TextShape& text)
+{
+    if (!(text.height > 0.0)) return std::nullopt;
+    const InkBox ink = layout_text(text).ink;
+    if (ink.empty) return std::nullopt;
+    const double a = text.angle * std::numbers::pi / 180.0;
+    const double c = std::cos(a), s = std::sin(a);
+    // The text's frame has y downwards.
+    const auto corner = [&](double u, double v) { return Point{text.at.x + u * c + v * s, text.at.y + u * s - v * c}; };
+    return std::array<Point, 4>{corner(ink.left, ink.top), corner(ink.right, ink.top), corner(ink.right, ink.bottom),
+                                corner(ink.left, ink.bottom)};
 }

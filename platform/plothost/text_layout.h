@@ -4,6 +4,8 @@
 // so a text sits in the same place in both files.
 #pragma once
 
+#include <array>
+#include <optional>
 #include <vector>
 
 #include "plothost/display_list.h"
@@ -35,6 +37,10 @@ struct TextLayout {
 
 // The layout of `text` (whose height is positive) at font size text.height.
 TextLayout layout_text(const TextShape& text);
+
+// The four corners of what `text` inks, in drawing units, turned with the
+// text; none when it inks nothing.
+std::optional<std::array<Point, 4>> ink_corners(const TextShape& text);
 
 // The steel-grade symbol of a placed run, in the text's frame: a circle in
 // its cell, an upright stroke through the cell's height, and grade - 1 bars

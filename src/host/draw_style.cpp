@@ -5,6 +5,7 @@
 #include <string>
 
 #include "drawstyle/drawstyle.h"
+#include "host/current_pen.h"
 #include "host/ph.h"
 #include "rt/text_field.h"
 
@@ -24,12 +25,15 @@ struct LayerPen {
     int32_t colour = 0;
 };
 
+// The library leaves the results of a layer it does not know as they were:
+// they start from the current pen, so such a layer draws with it.
 LayerPen layer_pen(const char* name, int len)
 {
     const std::string key = style_name(name, len);
     char work[100] = {};
-    int32_t layer = 0, colour = 0, line_type = 0;
-    float width_mm = 0.0f;
+    const HostPen current = current_pen();
+    int32_t layer = current.layer, colour = current.colour, line_type = current.ltype;
+    float width_mm = static_cast<float>(current.width) / 1000.0f;
     GETLAYERINFO(key.c_str(), work, layer, colour, line_type, width_mm);
     return {layer, line_type, pen_width(width_mm), colour};
 }

@@ -11,6 +11,9 @@
 #include <cstddef>
 #include <cstdint>
 
+// The lookups start from the current pen (read back from the host): a layer
+// the library does not know keeps its layer, line type, width and colour.
+
 // Sets the host pen from the named layer: layer, line type, width, colour, tag 0.
 void SETLAYERPEN(const char* NAME, int NAME_len);
 

@@ -46,8 +46,7 @@ Status read_project_name(File& file, const Header& header, std::array<char, kNam
 
 Status read_sections(File& file, const Options& options, Model& model, Records& staged)
 {
-    auto scratch = std::make_unique<Records>();
-    Context c{file, options, model, staged, *scratch};
+    Context c{file, options, model, staged};
     c.at_slot(3);
     if (!file.read({std::span<int32_t>(model.counts.item)}) || !check_counts(c)) return file.status();
     store_counts(c);
@@ -65,13 +64,13 @@ Status read_model_file(int32_t unit, const Options& options, Model& model)
 {
     File file(unit);
     model = {};
-    auto staged = capture_records();
-    if (read_header(file, model.header) == Status::Read) read_sections(file, options, model, *staged);
+    Records& staged = captured_records();
+    if (read_header(file, model.header) == Status::Read) read_sections(file, options, model, staged);
     if (file.status() != Status::Read) {
         show_failure(file.status());
         return file.status();
     }
-    commit_records(*staged);
+    commit_records(staged);
     // The polygon sections go to their store, which keeps what it read up to
     // a failure, so they come after the records.
     if (model.polygon_record != 0) {

@@ -1,6 +1,8 @@
 #include "loader/kfsr_records.h"
 
 #include <algorithm>
+#include <cstring>
+#include <memory>
 
 namespace kfsr {
 
@@ -70,12 +72,19 @@ struct Live {
 
 } // namespace
 
-std::unique_ptr<Records> capture_records()
+Records& captured_records()
 {
-    auto r = std::make_unique<Records>();
+    static const std::unique_ptr<Records> copy = std::make_unique<Records>();
     Live live;
-    copy_all(live, *r);
-    return r;
+    copy_all(live, *copy);
+    return *copy;
+}
+
+Records& scratch_records()
+{
+    static const std::unique_ptr<Records> scratch = std::make_unique<Records>();
+    std::memset(static_cast<void*>(scratch.get()), 0, sizeof *scratch);
+    return *scratch;
 }
 
 void commit_records(const Records& r)

@@ -6,7 +6,7 @@
 
 #include <array>
 #include <cstdint>
-#include <memory>
+#include <type_traits>
 
 #include "host/kf_records.h"
 #include "shared/cdzdata.h"
@@ -57,8 +57,13 @@ struct Records {
     std::array<int32_t, ckfdat::kModelWords> kfdat_words;  // words 1..100 of CKFDAT
 };
 
-// A copy of the live records.
-std::unique_ptr<Records> capture_records();
+static_assert(std::is_trivially_copyable_v<Records>);
+
+// The two sets of records a read works in, each made once and reused by
+// every read (a set is about 5 MiB, too much to make afresh for each file):
+// a copy of the live records, and an empty scratch set.
+Records& captured_records();
+Records& scratch_records();
 
 // Makes R the live records.
 void commit_records(const Records& r);

@@ -28,13 +28,19 @@ struct Context {
     File& file;
     const Options& options;
     Model& model;
-    Records& rec;      // the staged records
-    Records& scratch;  // where the parts not taken over are read to
+    Records& rec;                 // the staged records
+    Records* scratch = nullptr;   // where the parts not taken over are read to, once there is one
 
     // The records that a part's data goes to: the staged ones when the part
     // is taken over, else the scratch set (read, so that the file is checked
-    // and the cursor moves on, and dropped).
-    Records& into(bool taken) { return taken ? rec : scratch; }
+    // and the cursor moves on, and dropped), emptied for the read when it is
+    // first needed.
+    Records& into(bool taken)
+    {
+        if (taken) return rec;
+        if (scratch == nullptr) scratch = &scratch_records();
+        return *scratch;
+    }
 
     int32_t version() const { return model.header.version; }
     int32_t n(int k) const { return model.counts.n(k); }

@@ -1,8 +1,13 @@
 // Design loads: a selected formula evaluated for one node or grid line from
 // the characteristic loads of its source.  Each formula is read into its terms
 // once; a node's loads are found through the sorted list, so that a whole
-// project is evaluated without scanning the list per node, case and term.
+// project is evaluated without scanning the list per node, case and term, and
+// the loads found for one node and source are kept until another node, source
+// or list generation is asked for: the callers evaluate every formula of a
+// node in turn.
 #include <array>
+#include <bit>
+#include <cstdint>
 
 #include "loads/com_coef.h"
 #include "loads/line_loads.h"
@@ -54,14 +59,45 @@ Vec CaseLoad(const CaseLoads<Vec>& c, int32_t lcase, int32_t source)
     return lcase >= 1 && lcase <= kMaxLoadCase ? c.cases[static_cast<std::size_t>(lcase)] : Vec{};
 }
 
+// The vector each load name stands for (by its case, 0 for a name outside
+// the list), last found, with what it was found for.
+template <class Vec>
+struct KeptCaseLoads {
+    uint64_t generation = 0;  // no list has generation 0
+    int32_t number = 0;
+    int32_t source = 0;
+    float live_factor = 0.0f;
+    std::array<Vec, kMaxLoadCase + 1> named{};
+};
+
+template <class Element>
+const auto& CaseLoadsOf(const LoadList<Element>& list, int32_t number, int32_t source)
+{
+    using Vec = typename LoadList<Element>::Values;
+    static KeptCaseLoads<Vec> kept;
+    const float live_factor = theComCoef.Real(CComCoef::kLiveFactor);
+    if (kept.generation != list.Generation() || kept.number != number || kept.source != source ||
+        std::bit_cast<uint32_t>(kept.live_factor) != std::bit_cast<uint32_t>(live_factor)) {
+        const CaseLoads<Vec> c = GetCaseLoads(list, number, source, live_factor);
+        for (int32_t lcase = 0; lcase <= kMaxLoadCase; ++lcase)
+            kept.named[static_cast<std::size_t>(lcase)] = CaseLoad(c, lcase, source);
+        kept.generation = list.Generation();
+        kept.number = number;
+        kept.source = source;
+        kept.live_factor = live_factor;
+    }
+    return kept.named;
+}
+
 template <class Element>
 auto Evaluate(const ParsedFormula* f, const LoadList<Element>& list, int32_t number)
 {
     using Vec = typename LoadList<Element>::Values;
     Vec result;
     if (f == nullptr || f->source == 0) return result;
-    const CaseLoads<Vec> c = GetCaseLoads(list, number, f->source, theComCoef.Real(CComCoef::kLiveFactor));
-    for (const FormulaTerm& t : f->terms) result.Add(Vec::Scaled(t.factor, CaseLoad(c, t.lcase, f->source)));
+    const auto& named = CaseLoadsOf(list, number, f->source);
+    for (const FormulaTerm& t : f->terms)
+        if (t.lcase >= 0 && t.lcase <= kMaxLoadCase) result.Add(Vec::Scaled(t.factor, named[static_cast<std::size_t>(t.lcase)]));
     return result;
 }
 
@@ -78,12 +114,19 @@ const ParsedFormula* CNodeLoadData::Parsed(int32_t p) const
 {
     if (p < 0 || p >= static_cast<int32_t>(formulas_.size())) return nullptr;
     parsed_.resize(formulas_.size());
-    std::optional<ParsedFormula>& entry = parsed_[static_cast<std::size_t>(p)];
-    if (!entry) {
-        entry = ParseFormula(formulas_[static_cast<std::size_t>(p)].text);
-        if (entry->bad_name) sys::message_box("公式中荷载名称不规范!请修正!", false);
+    std::optional<ReadFormula>& entry = parsed_[static_cast<std::size_t>(p)];
+    if (!entry) entry = ReadFormula{ParseFormula(formulas_[static_cast<std::size_t>(p)].text)};
+    if (entry->parsed.bad_name && !entry->warned) {
+        entry->warned = true;
+        sys::message_box("公式中荷载名称不规范!请修正!", false);
     }
-    return &*entry;
+    return &entry->parsed;
+}
+
+void CNodeLoadData::RearmNameWarnings()
+{
+    for (std::optional<ReadFormula>& entry : parsed_)
+        if (entry) entry->warned = false;
 }
 
 CLoadVec5 CNodeLoadData::CalcDesignLoad(int32_t p, int32_t node) const { return Evaluate(Parsed(p), loads_, node); }

@@ -28,7 +28,16 @@ public:
     {
         return pos >= 0 && pos < Count() ? &list_[static_cast<std::size_t>(pos)] : nullptr;
     }
-    Element& Mutable(int32_t pos) { return list_[static_cast<std::size_t>(pos)]; }
+    Element& Mutable(int32_t pos)
+    {
+        Changed();
+        return list_[static_cast<std::size_t>(pos)];
+    }
+
+    // A number that changes with every change of the list and that no other
+    // list shares: what was worked out from the list may be kept while it
+    // stays the same.
+    uint64_t Generation() const { return generation_; }
 
     // Position of the first element of (number, code), -1 when there is none.
     int32_t Find(int32_t number, int32_t code) const
@@ -69,6 +78,7 @@ public:
     {
         if (!list_.empty() && ByKey(e, list_.back())) sorted_ = false;
         list_.push_back(e);
+        Changed();
         if (indexed_) first_.try_emplace(Key(e.Number(), e.Code()), Count() - 1);
     }
 
@@ -76,6 +86,7 @@ public:
     {
         list_.erase(list_.begin() + pos);
         indexed_ = false;
+        Changed();
     }
 
     // Deletes the first element of (number, code), if any.
@@ -90,12 +101,14 @@ public:
     {
         std::erase_if(list_, pred);
         indexed_ = false;
+        Changed();
     }
 
     void Clear()
     {
         list_.clear();
         first_.clear();
+        Changed();
         indexed_ = true;
         sorted_ = true;
     }
@@ -106,6 +119,7 @@ public:
         std::stable_sort(list_.begin(), list_.end(), ByKey);
         sorted_ = true;
         indexed_ = false;
+        Changed();
     }
 
     // The first position of NUMBER and the count of consecutive elements of
@@ -146,6 +160,7 @@ public:
         });
         indexed_ = false;
         sorted_ = std::is_sorted(list_.begin(), list_.end(), ByKey);
+        Changed();
     }
 
     bool HasSource(int32_t source) const
@@ -186,8 +201,16 @@ private:
         indexed_ = true;
     }
 
+    static uint64_t NextGeneration()
+    {
+        static uint64_t last = 0;
+        return ++last;
+    }
+    void Changed() { generation_ = NextGeneration(); }
+
     std::vector<Element> list_;
     bool sorted_ = true;
+    uint64_t generation_ = NextGeneration();
     // Position of the first element of each key; rebuilt on the first lookup
     // after elements were deleted or moved, kept up to date by appending.
     mutable std::unordered_map<uint64_t, int32_t> first_;

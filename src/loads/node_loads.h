@@ -116,18 +116,28 @@ public:
     // node is not below the first load's node.
     CLoadVec5 DesignLoad(int32_t node, int32_t i) const;
     CLoadVec3 DesignLineLoad(int32_t line, int32_t i, const CLineLoadData& lines) const;
+    // A load name outside the list is reported once per formula: from now on
+    // each such formula is reported again the next time it is evaluated (at
+    // the start of every load import).
+    void RearmNameWarnings();
 
 private:
     // Formula at position p read for evaluation, once per formula; a load
-    // name outside the list is reported when it is read.
+    // name outside the list is reported when it is first evaluated after the
+    // formula was read or the warnings were rearmed.
     const ParsedFormula* Parsed(int32_t p) const;
+
+    struct ReadFormula {
+        ParsedFormula parsed;
+        bool warned = false;
+    };
 
     LoadList<CNodeLoad> loads_;
     std::vector<CComFormula> formulas_;
     std::array<int32_t, kMaxSelected> selected_{};
     int32_t selected_count_ = 0;
     std::vector<int32_t> codes_present_;
-    mutable std::vector<std::optional<ParsedFormula>> parsed_;  // by formula position
+    mutable std::vector<std::optional<ReadFormula>> parsed_;  // by formula position
 };
 
 // The values of the node's first load of that source and case, zeros when none.

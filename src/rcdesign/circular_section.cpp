@@ -188,9 +188,11 @@ bool CIRC_SECT(const SectionInput& in, SectionResult& out, float& alpha)
     const SectionCoefGb& k = st.coef;
     const float fyc = st.fyc;
     out.fc = st.fc;
-    const float fc = out.fc;
-    out.fcUsed = r < 150.0f ? 0.8f * fc : fc;
-    out.muN = Ns / (fc * A);
+    // A small pile is designed with the reduced strength it reports.
+    out.fcUsed = r < 150.0f ? 0.8f * out.fc : out.fc;
+    const float fc = out.fcUsed;
+    // The axial-compression ratio of the force itself, as the rectangle's.
+    out.muN = std::max(in.N * 1000.0f / (fc * A), 0.0f);
     RatioLimits limits;
     RHO_LIMIT(in.corner == 1 ? member_kind::cornerColumn : member_kind::column, member_class::compression,
               in.concrete, fc, st.concrete.ft, in.fy, in.fy, in.grade, out.muN, limits);

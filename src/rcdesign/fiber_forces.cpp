@@ -51,8 +51,10 @@ void edge_crossing(const float (&u)[4], const float (&v)[4], int i, int j, bool 
 
 // Compressed part of a fibre cut obliquely: the rectangle clipped to the
 // compressed side, corners taken counter-clockwise, worked in the fibre's own
-// frame so that the polygon keeps its precision far from the origin.
-Cell oblique_cell(float x0, float y0, float w, float h, const Axis& ax)
+// frame so that the polygon keeps its precision far from the origin.  Out of
+// line: few fibres are cut, and the common case stays small enough to be
+// inlined into the fibre loop.
+[[gnu::noinline]] Cell oblique_cell(float x0, float y0, float w, float h, const Axis& ax)
 {
     const Axis local{ax.s, ax.c, ax.d - (x0 * ax.c + y0 * ax.s)};
     const float u[4] = {-w / 2.0f, w / 2.0f, w / 2.0f, -w / 2.0f};
@@ -94,7 +96,7 @@ Cell oblique_cell(float x0, float y0, float w, float h, const Axis& ax)
     return cell;
 }
 
-Cell compress(float x0, float y0, float w, float h, const Axis& ax)
+[[gnu::always_inline]] inline Cell compress(float x0, float y0, float w, float h, const Axis& ax)
 {
     const float xmin = x0 - w / 2.0f;
     const float xmax = x0 + w / 2.0f;

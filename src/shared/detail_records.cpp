@@ -6,6 +6,7 @@
 #include "shared/cdrawstate.h"
 #include "shared/ckfdat.h"
 #include "shared/cproject.h"
+#include "shared/ctjdimsize.h"
 #include "shared/soilnames.h"
 
 extern "C" {
@@ -16,4 +17,5 @@ CCTCOL_t CCTCOL{};
 CDRAWSTATE_t CDRAWSTATE{};
 SOILNAMES_t SOILNAMES{};
 CDIMVARS_t CDIMVARS{};
+CTJDIMSIZE_t CTJDIMSIZE{};
 }

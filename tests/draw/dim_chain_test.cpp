@@ -40,7 +40,7 @@ TEST_F(DimTest, ChainLinesMarksAndSpanTexts)
     EXPECT_EQ(shown(texts[1]), "600");
     EXPECT_EQ(texts[0].r(3), 200);             // centred on its span
     EXPECT_NEAR(texts[0].r(6), 90, 1e-4);      // text height 3 x 30
-    EXPECT_EQ(host_.of("SETPEN")[2].i(0), 36); // the digits' layer
+    EXPECT_EQ(pens_set()[2].i(0), 36); // the digits' layer
 }
 
 TEST_F(DimTest, ChainDotsAndNoTextsForANegativeMark)
@@ -158,7 +158,7 @@ TEST_F(DimTest, RepeatChainGeometryAndRewrittenArguments)
     EXPECT_NEAR(d.r(6), 0, 1e-3);
     EXPECT_NEAR(d.r(7), -500, 1e-3);
     EXPECT_EQ(d.i(11), 1000001000);
-    EXPECT_EQ(host_.of("SETPEN").at(0).i(0), 34);
+    EXPECT_EQ(pens_set().at(0).i(0), 34);
 }
 
 TEST_F(DimTest, RepeatChainOfMoreThanAHundredSpansIsCutAndSaysSo)

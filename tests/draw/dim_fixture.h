@@ -18,15 +18,27 @@ protected:
     void SetUp() override { CDIMVARS = CDIMVARS_t{}; }
     void TearDown() override { CDIMVARS = CDIMVARS_t{}; }
 
-    // The operations called, without the text helpers behind the texts.
+    // A pen read back (layer 9999) asks the host and draws nothing.
+    static bool pen_read_back(const LoggedCall& c) { return c.op == "SETPEN" && c.i(0) == 9999; }
+
+    // The operations called, without the text helpers behind the texts and
+    // the pens read back by the style lookups.
     std::vector<std::string> drawing_ops() const
     {
         std::vector<std::string> ops;
         for (const LoggedCall& c : host_.calls)
             if (c.op != "REAL2STR" && c.op != "INT2STR" && c.op != "SQUEEZE" && c.op != "LENTRIM" &&
-                c.op != "DIST" && c.op != "ANGLE" && c.op != "POLARPT" && c.op != "OFFSETLINE")
+                c.op != "DIST" && c.op != "ANGLE" && c.op != "POLARPT" && c.op != "OFFSETLINE" && !pen_read_back(c))
                 ops.push_back(c.op);
         return ops;
+    }
+    // The pens set, in order.
+    std::vector<LoggedCall> pens_set() const
+    {
+        std::vector<LoggedCall> pens;
+        for (const LoggedCall& c : host_.of("SETPEN"))
+            if (!pen_read_back(c)) pens.push_back(c);
+        return pens;
     }
     // The shown text of a DIMLINE or TEXT call: its first nchar characters.
     static std::string shown(const LoggedCall& c)

@@ -25,7 +25,7 @@ TEST_P(DimAtScale, MeasuredLengthOnTheDimensionLayer)
     const float s = GetParam();
     DIM(0, 0, 1000, 0, 100, 500, 300, 0, 0, s);
     ASSERT_EQ(drawing_ops(), (std::vector<std::string>{"SETPEN", "DIMLINE"}));
-    const LoggedCall pen = host_.of("SETPEN")[0];
+    const LoggedCall pen = pens_set()[0];
     EXPECT_EQ(pen.i(0), 34);
     EXPECT_EQ(pen.i(4), 0);
     const LoggedCall d = host_.of("DIMLINE")[0];

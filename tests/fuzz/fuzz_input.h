@@ -1,5 +1,7 @@
 // The input of a fuzz run as a file, in a folder of the run's own that is
 // removed when the run ends: for the readers that take a file by its name.
+// The folder is made in memory (/dev/shm) when the machine has it: a file
+// rewritten for every input on a disk file system waits for the disk.
 #pragma once
 
 #include <unistd.h>
@@ -17,8 +19,10 @@ class ScratchFolder {
 public:
     ScratchFolder()
     {
-        char folder[] = "/tmp/fuzz_input_XXXXXX";
-        if (!mkdtemp(folder)) std::abort();
+        std::error_code ec;
+        const char* base = std::filesystem::is_directory("/dev/shm", ec) && ::access("/dev/shm", W_OK) == 0 ? "/dev/shm" : "/tmp";
+        std::string folder = std::string(base) + "/fuzz_input_XXXXXX";
+        if (!mkdtemp(folder.data())) std::abort();
         folder_ = folder;
     }
     ~ScratchFolder()

@@ -41,6 +41,11 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     CXY_RV_FDT.count = -1;
     kfsr::Options options;
     options.variant = size % 2;
+    if (size % 4 >= 2) {
+        // No part taken over: every part is read to the scratch set.
+        options.selection.sect_flags.fill(0);
+        options.selection.place_flags.fill(0);
+    }
     kfsr::Model model;
     const kfsr::Status status = kfsr::read_model_file(kUnit, options, model);
     rt::close_unit(kUnit);

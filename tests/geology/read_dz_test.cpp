@@ -151,7 +151,11 @@ TEST_F(ReadDz, EachCheckShowsItsMessage)
     const std::string anticlockwise =
         "3 2 1 0\n1 1 2 3\n2 1 2 3\n4\n"
         "1 0 0 0 0\n1 -1 0 0 0 0 0\n2 10 0 0 0\n1 -1 0 0 0 0 0\n3 0 10 0 0\n1 -1 0 0 0 0 0\n";
+    // 240 boreholes (the table's size) of one layer each, borehole b at x = b m.
+    std::string most_boreholes = "240 0 1 0\n4\n";
+    for (int b = 1; b <= dz::kBoreholes; ++b) most_boreholes += std::to_string(b) + " " + std::to_string(b) + " 0 0 0\n1 -1 0 0 0 0 0\n";
     const Case cases[] = {
+        {"240 boreholes, as many as the table holds, pass", most_boreholes, {}},
         {"elements anticlockwise in the file, one message each, in element order", anticlockwise,
          {utf8(u8"第  1 单元的节点排列不是顺时针 \\"), utf8(u8"第  2 单元的节点排列不是顺时针 \\")}},
         {"a bottom 0.01 m above the one over it",

@@ -67,18 +67,19 @@ TEST_F(StyleLibrary, EveryTextItemInUseHasSizes)
         EXPECT_GT(text_info("尺寸标注", item).first, 0.0f) << item;
 }
 
-TEST_F(StyleLibrary, UnknownNamesAnswerZeros)
+TEST_F(StyleLibrary, UnknownLayersLeaveTheResultsAndUnknownItemsAnswerZeros)
 {
+    // The caller's values (-1 here) stand, as the package's library leaves them.
     const Pen p = layer_info("没有这个图层");
-    EXPECT_EQ(p.layer, 0);
-    EXPECT_EQ(p.colour, 0);
-    EXPECT_EQ(p.line_type, 0);
-    EXPECT_EQ(p.width, 0.0f);
+    EXPECT_EQ(p.layer, -1);
+    EXPECT_EQ(p.colour, -1);
+    EXPECT_EQ(p.line_type, -1);
+    EXPECT_EQ(p.width, -1.0f);
     EXPECT_EQ(text_info("字符宽高", "没有"), std::make_pair(0.0f, 0.0f));
     // A known item under the wrong category is not found either.
     EXPECT_EQ(text_info("尺寸标注", "构件尺寸"), std::make_pair(0.0f, 0.0f));
-    EXPECT_EQ(layer_info("").layer, 0);
-    EXPECT_EQ(layer_info(nullptr).layer, 0);
+    EXPECT_EQ(layer_info("").layer, -1);
+    EXPECT_EQ(layer_info(nullptr).layer, -1);
 }
 
 TEST_F(StyleLibrary, StyleFileOverridesAndAdds)
@@ -104,7 +105,7 @@ TEST_F(StyleLibrary, StyleFileOverridesAndAdds)
 
     reset_style_table();
     EXPECT_EQ(layer_info("桩").layer, 44);
-    EXPECT_EQ(layer_info("新图层").layer, 0);
+    EXPECT_EQ(layer_info("新图层").layer, -1);
 }
 
 TEST_F(StyleLibrary, BadLinesAreReportedAndSkipped)

@@ -6,8 +6,10 @@
 #include <string>
 
 #include "host/draw_style.h"
+#include "host/ph.h"
 #include "host/style_file.h"
 #include "plothost/host_cell.h"
+#include "plothost/plothost.h"
 #include "support/recording_host.h"
 
 namespace {
@@ -43,8 +45,10 @@ TEST_F(StylePens, SetLayerPenSetsTheLayersPenWithTagZero)
 {
     load("layer 桩 12 5 3 0.3\n");
     SETLAYERPEN("桩", 2);
-    ASSERT_EQ(host.names(), std::vector<std::string>{"SETPEN"});
-    const LoggedCall& pen = host.calls[0];
+    // The current pen is read back first, then the layer's pen is set.
+    ASSERT_EQ(host.names(), (std::vector<std::string>{"SETPEN", "SETPEN"}));
+    EXPECT_EQ(host.calls[0].i(0), 9999);
+    const LoggedCall& pen = host.calls[1];
     EXPECT_EQ(pen.i(0), 12);   // layer
     EXPECT_EQ(pen.i(1), 3);    // line type
     EXPECT_EQ(pen.i(2), 300);  // width
@@ -62,20 +66,47 @@ TEST_F(StylePens, NameEndsAtItsLengthOrItsNul)
     SETLAYERPEN("桩\0xx", 5);
     // The one-argument form takes the literal's length.
     SETLAYERPEN("桩");
-    for (const LoggedCall& c : host.of("SETPEN")) EXPECT_EQ(c.i(0), 12);
+    for (const LoggedCall& c : host.of("SETPEN"))
+        if (c.i(0) != 9999) {
+            EXPECT_EQ(c.i(0), 12);
+        }
     // The whole blank-padded field is another name: the unknown-name answer.
     SETLAYERPEN(field, 4);
     EXPECT_EQ(host.of("SETPEN").back().i(0), 0);
 }
 
-TEST_F(StylePens, UnknownLayerGivesZerosWithThinnestWidth)
+TEST_F(StylePens, UnknownLayerGivesZerosWithThinnestWidthWhenNoHostAnswers)
 {
     SETLAYERPEN("未知");
-    const LoggedCall& pen = host.calls.at(0);
+    const LoggedCall& pen = host.calls.at(1);
     EXPECT_EQ(pen.i(0), 0);
     EXPECT_EQ(pen.i(1), 0);
     EXPECT_EQ(pen.i(2), 1);
     EXPECT_EQ(pen.i(3), 0);
+}
+
+// The lookups start from the host's current pen, so a layer the library does
+// not know draws with that pen rather than with whatever the results held.
+TEST(StylePensOverAHost, UnknownLayerKeepsTheCurrentPen)
+{
+    PlotHost plot;
+    RecordingHost host{&plot};
+    ScopedHost installed{&host};
+    int32_t layer = 61, ltype = 2, width = 350, colour = 5, tag = 1;
+    PH_SETPEN(layer, ltype, width, colour, tag);
+    SETLAYERPEN("未知");
+    const LoggedCall& pen = host.calls.back();
+    EXPECT_EQ(pen.i(0), 61);
+    EXPECT_EQ(pen.i(1), 2);
+    EXPECT_EQ(pen.i(2), 350);
+    EXPECT_EQ(pen.i(3), 5);
+    EXPECT_EQ(pen.i(4), 0);
+    int32_t rec[5] = {};
+    GETLAYERREC("未知", rec);
+    EXPECT_EQ(rec[0], 61);
+    EXPECT_EQ(rec[1], 2);
+    EXPECT_EQ(rec[2], 350);
+    EXPECT_EQ(rec[3], 5);
 }
 
 TEST_F(StylePens, LayerRecordInPenOrderWithoutDrawing)
@@ -88,7 +119,9 @@ TEST_F(StylePens, LayerRecordInPenOrderWithoutDrawing)
     EXPECT_EQ(rec[2], 180);
     EXPECT_EQ(rec[3], 1);
     EXPECT_EQ(rec[4], 0);
-    EXPECT_TRUE(host.calls.empty());
+    // Only the current pen is read back; no pen is set.
+    ASSERT_EQ(host.names(), std::vector<std::string>{"SETPEN"});
+    EXPECT_EQ(host.calls[0].i(0), 9999);
 }
 
 struct SizeCase {

@@ -99,7 +99,7 @@ TEST_F(KfhostDetails, RoundPilesShowTheirSectionAndLevelsSquarePilesTheirStandar
 {
     // The sample's rows: the bored pile at five lengths and levels, the
     // precast square pile at three (12, 14 and 16 m long).
-    const std::string lifting_loop = "1" + std::string(reinterpret_cast<const char*>(u8"\uFFFD")) + "25";
+    const std::string lifting_loop = "1%%13025";   // one bar of grade 1, 25 mm
     for (const char* name : {"pile-01", "pile-03", "pile-04", "pile-05", "pile-06"}) {
         const Trace t = trace(name);
         EXPECT_TRUE(t.has_text("1 - 1")) << name;

@@ -15,6 +15,7 @@
 #include <sstream>
 #include <string>
 #include <utility>
+#include <vector>
 
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
@@ -499,20 +500,27 @@ TEST_F(KfhostRun, TablesOfTheSampleAsJson)
     EXPECT_EQ(before, after);
 }
 
+// Calculation results in `folder` listing the host cap types `rows` (bar
+// cover 42, no further values), under the two file names given.
+void write_results(const fs::path& folder, const std::vector<int32_t>& rows, const std::string& js1_name,
+                   const std::string& gbjg_name)
+{
+    std::string js1((2 * rows.size() + 1) * 20, '\0');
+    const int32_t count = static_cast<int32_t>(rows.size());
+    const float cover = 42.0f;
+    std::memcpy(&js1[0], &count, 4);
+    std::memcpy(&js1[4], &cover, 4);
+    for (std::size_t i = 0; i < rows.size(); ++i) std::memcpy(&js1[(2 * i + 1) * 20], &rows[i], 4);
+    std::ofstream(folder / js1_name, std::ios::binary) << js1;
+    std::ofstream(folder / gbjg_name) << "";
+}
+
 // The configuration folder gives the soil names; JS1.NV and GBJG.txt in the
 // project (in any case of their names) give the calculation results.
 TEST_F(KfhostRun, TablesWithConfigurationAndResults)
 {
     const fs::path project = project_folder("results", sample());
-    std::string js1(5 * 20, '\0');
-    const int32_t count = 2, first = 3, second = 1;
-    const float cover = 42.0f;
-    std::memcpy(&js1[0], &count, 4);
-    std::memcpy(&js1[4], &cover, 4);
-    std::memcpy(&js1[20], &first, 4);
-    std::memcpy(&js1[60], &second, 4);
-    std::ofstream(project / "Js1.Nv", std::ios::binary) << js1;
-    std::ofstream(project / "gbjg.TXT") << "";
+    write_results(project, {3, 1}, "Js1.Nv", "gbjg.TXT");
     const fs::path config = scratch_ / "config";
     fs::create_directories(config);
     std::ofstream(config / "CFGPATH") << "KF\n/opt/kf \n";
@@ -715,6 +723,49 @@ TEST_F(KfhostRun, ALinkInTheOutputFolderIsReplacedNotWrittenThrough)
     EXPECT_EQ(fs::file_size(victim), size);
     EXPECT_FALSE(fs::is_symlink(out / "cap-ZCT-1.svg"));
     EXPECT_TRUE(fs::is_regular_file(out / "cap-ZCT-1.svg"));
+}
+
+// With calculation results the cap details are the rows the file lists: two
+// of the sample's eight cap types give two cap drawings, and every detail of
+// the project is drawn.
+TEST_F(KfhostRun, ResultsListingSomeCapTypesDrawThemAll)
+{
+    const fs::path project = project_folder("results", sample());
+    write_results(project, {5, 2}, "JS1.NV", "GBJG.txt");
+    const fs::path out = scratch_ / "out";
+    const Result r = details(project, out);
+    EXPECT_EQ(r.status, 0) << r.output;
+    EXPECT_EQ(r.output.find("not every detail"), std::string::npos) << r.output;
+    const auto drawings = announced_drawings(r.output);
+    EXPECT_EQ(drawings.at("cap detail 1 of 2"), "cap-ZCT-5");
+    EXPECT_EQ(drawings.at("cap detail 2 of 2"), "cap-ZCT-2");
+}
+
+// The format description's example draws, its cap's bar labels as the
+// example writes them: B16@150 along x and C20@200 along y, each grade shown
+// as its glyph (%%131 grade B, %%132 grade C in the trace).
+TEST_F(KfhostRun, DocumentedExampleDrawsItsBarsAsWritten)
+{
+    std::ifstream in(fs::path(NVRB_SOURCE_DIR) / "docs" / "project-format.md");
+    std::ostringstream doc;
+    doc << in.rdbuf();
+    const std::string text = doc.str();
+    const std::size_t begin = text.find("```json\n") + 8;
+    const nlohmann::json example = nlohmann::json::parse(text.substr(begin, text.find("```", begin) - begin));
+    const fs::path out = scratch_ / "out";
+    const Result r = kfhost("details " + quoted(project_folder("example", example).string()) + " -o " +
+                            quoted(out.string()) + " --trace");
+    ASSERT_EQ(r.status, 0) << r.output;
+    std::multiset<std::string> labels;
+    std::ifstream trace(out / "cap-ZCT-1.trace.jsonl");
+    for (std::string line; std::getline(trace, line);) {
+        const nlohmann::json op = nlohmann::json::parse(line);
+        if (op["op"] == "TEXT" && op["args"][1].get<std::string>().find('@') != std::string::npos)
+            labels.insert(op["args"][1].get<std::string>());
+    }
+    EXPECT_EQ(labels.count("%%13116@150"), 2u) << r.output;   // in the section and in plan
+    EXPECT_EQ(labels.count("%%13220@200"), 2u);
+    EXPECT_EQ(labels.size(), 4u);
 }
 
 TEST_F(KfhostRun, MoreTypesThanTheModuleTakesEndWithItsOwnStatus)

@@ -4,6 +4,7 @@
 #include "kfmain/project_reader.h"
 
 #include <sys/stat.h>
+#include <time.h>
 
 #include <cstring>
 #include <filesystem>
@@ -199,6 +200,34 @@ std::string text_of(std::size_t n, const char* piece)
     return s;
 }
 
+// Cap type 0 as a triangle of side 1200 on three piles.
+void make_triangle(json& p, const char* x, const char* y)
+{
+    json& cap = p["cap_types"][0];
+    cap["shape"] = 3;
+    cap["steps"][0]["corners"] = json::parse("[[-600, -346.41], [600, -346.41], [0, 692.82]]");
+    cap["piles"] = json::parse(R"([{"type": 1, "u": -300, "v": -173.2}, {"type": 1, "u": 300, "v": -173.2},
+                                  {"type": 1, "u": 0, "v": 346.4}])");
+    cap["bars"] = {{"x", x}, {"y", y}};
+}
+
+// Cap type 0 as a regular hexagon of side 600 on three piles that form no
+// equilateral triangle.
+void make_hexagon(json& p, const char* x, const char* y)
+{
+    json& cap = p["cap_types"][0];
+    cap["shape"] = 6;
+    cap["steps"][0]["corners"] =
+        json::parse("[[600, 0], [300, 519.62], [-300, 519.62], [-600, 0], [-300, -519.62], [300, -519.62]]");
+    cap["piles"] = json::parse(R"([{"type": 1, "u": -300, "v": 0}, {"type": 1, "u": 300, "v": 0},
+                                  {"type": 1, "u": 0, "v": 400}])");
+    cap["bars"] = {{"x", x}, {"y", y}};
+}
+
+const std::string kSpacedForm =
+    "it takes the spacing form: a grade letter A to D, the diameter (1 to 99 mm), \"@\" or \"-\" and the "
+    "spacing (10 to 990 mm in steps of 10), as B12@150";
+
 const BrokenCase kBroken[] = {
     {"missing field", [](json& p) { p["caps"][0].erase("node"); }, "p.json: caps[0].node: missing"},
     {"node that does not exist", [](json& p) { p["caps"][0]["node"] = 57; },
@@ -261,6 +290,33 @@ const BrokenCase kBroken[] = {
      "p.json: cap_types[0].bars.x: \"%%\" must be followed by a grade glyph code 130 to 133"},
     {"grade mark cut short", [](json& p) { p["cap_types"][0]["bars"]["y"] = "4%%13"; },
      "p.json: cap_types[0].bars.y: \"%%\" must be followed by a grade glyph code 130 to 133"},
+    {"count form on a rectangular cap", [](json& p) { p["cap_types"][0]["bars"]["x"] = "8C16"; },
+     "p.json: cap_types[0].bars.x: \"8C16\" is not a bar text this cap's details can draw: " + kSpacedForm},
+    {"documented count form on a rectangular cap", [](json& p) { p["cap_types"][0]["bars"]["y"] = "4%%13120"; },
+     "p.json: cap_types[0].bars.y: \"4%%13120\" is not a bar text this cap's details can draw: " + kSpacedForm},
+    {"spacing the labels cannot write", [](json& p) { p["cap_types"][0]["bars"]["y"] = "B12@125"; },
+     "p.json: cap_types[0].bars.y: \"B12@125\" is not a bar text this cap's details can draw: " + kSpacedForm},
+    {"grade glyph leading a spacing form", [](json& p) { p["cap_types"][0]["bars"]["x"] = "%%13112@150"; },
+     "p.json: cap_types[0].bars.x: \"%%13112@150\" is not a bar text this cap's details can draw: " +
+         kSpacedForm},
+    {"plain number on a rectangular cap", [](json& p) { p["cap_types"][0]["bars"]["x"] = "1000"; },
+     "p.json: cap_types[0].bars.x: \"1000\" is not a bar text this cap's details can draw: " + kSpacedForm},
+    {"grade C in a triangle's count", [](json& p) { make_triangle(p, "6C20", "1000"); },
+     "p.json: cap_types[0].bars.x: \"6C20\" is not a bar text this cap's details can draw: it takes for a "
+     "triangular cap the bars of each band: their count (2 to 99), the grade A or B (or %%130, %%131) and the "
+     "diameter (1 to 49 mm), as 6B18"},
+    {"spacing form on a triangle", [](json& p) { make_triangle(p, "C20@200", "1000"); },
+     "p.json: cap_types[0].bars.x: \"C20@200\" is not a bar text this cap's details can draw: it takes for a "
+     "triangular cap the bars of each band: their count (2 to 99), the grade A or B (or %%130, %%131) and the "
+     "diameter (1 to 49 mm), as 6B18"},
+    {"triangle's span of uneven spacings", [](json& p) { make_triangle(p, "4B20", "1000"); },
+     "p.json: cap_types[0].bars.y: \"1000\" is not a bar text this cap's details can draw: it takes for a "
+     "triangular cap the span of a band from its first bar to its last, in mm: the count less one times a "
+     "spacing of 10 to 990 in steps of 10, as 750 for 6 bars at 150"},
+    {"spacing form for a hexagon's bands", [](json& p) { make_hexagon(p, "B16@150", "B16@150"); },
+     "p.json: cap_types[0].bars.y: \"B16@150\" is not a bar text this cap's details can draw: it takes for a "
+     "hexagonal cap on three piles the bars of each band and the first bar's distance from its side in "
+     "thousandths (1 to 99 bars, 1 to 999 mm), as 4.075 for 4 bars, the first 75 from the side"},
     {"bar text too long", [](json& p) { p["cap_types"][0]["bars"]["x"] = "B12@150B12@150B12"; },
      "p.json: cap_types[0].bars.x: text of 17 bytes does not fit its field of 16"},
     {"fraction where a whole number belongs", [](json& p) { p["caps"][0]["node"] = 1.5; },
@@ -348,6 +404,34 @@ TEST(ProjectReader, ValidSmallProjectReads)
     EXPECT_EQ(CFULLWALL.placed, 0);
 }
 
+// Every form a cap kind draws reads: the spacing forms, a triangle's count
+// form with a letter or a glyph for its grade and its span, a hexagon's band.
+TEST(ProjectReader, BarFormsOfEachCapKindRead)
+{
+    enum Kind { Spaced, Triangle, Hexagon };
+    const struct {
+        const char* x;
+        const char* y;
+        Kind kind;
+    } cases[] = {
+        {"B12@150", "A8-200", Spaced}, {"D25@100", "C6@990", Spaced},  {"A8@90", "B99-10", Spaced},
+        {"6B18", "750", Triangle},     {"6%%13118", "1000", Triangle}, {"2A12", "990", Triangle},
+        {"B16@150", "4.075", Hexagon}, {"A12-200", "2.1", Hexagon},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.x) + " " + c.y);
+        json project = valid_project();
+        if (c.kind == Triangle)
+            make_triangle(project, c.x, c.y);
+        else if (c.kind == Hexagon)
+            make_hexagon(project, c.x, c.y);
+        else
+            project["cap_types"][0]["bars"] = {{"x", c.x}, {"y", c.y}};
+        std::string message;
+        EXPECT_TRUE(kfproject::load_project_text(project.dump(), "p.json", message)) << message;
+    }
+}
+
 TEST(ProjectReader, GeologyWithThePlacementOfItsMesh)
 {
     json project = valid_project();
@@ -423,6 +507,32 @@ TEST(ProjectReader, LibraryFaultsNameTheFieldAndLeaveTheRecordsEmpty)
     }
 }
 
+double seconds_now()
+{
+    timespec t{};
+    clock_gettime(CLOCK_MONOTONIC, &t);
+    return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_nsec) * 1e-9;
+}
+
+// Nesting a project never needs is refused where it begins to run too deep,
+// at once: 100 000 nested lists (200 KB) are refused in well under a second.
+TEST(ProjectReader, DeepNestingIsRefusedAtOnce)
+{
+    const std::string deep = "{\"paper\": " + text_of(100000, "[") + text_of(100000, "]") + "}";
+    load_sample();
+    std::string message;
+    const double start = seconds_now();
+    EXPECT_FALSE(kfproject::load_project_text(deep, "p.json", message));
+    EXPECT_LT(seconds_now() - start, 0.2);
+    EXPECT_EQ(message, "p.json: paper[0][0][0][0][0][0][0][0][0]: lists and objects nested deeper than 10 levels");
+    EXPECT_TRUE(records_empty());
+
+    // Ten levels are allowed: a field's fault is reported, not the nesting.
+    const std::string ten = "{\"paper\": " + text_of(9, "[") + text_of(9, "]") + "}";
+    EXPECT_FALSE(kfproject::load_project_text(ten, "p.json", message));
+    EXPECT_EQ(message, "p.json: paper: expected an object");
+}
+
 TEST(ProjectReader, SyntaxErrorMessageIsShortAndEscaped)
 {
     // The library quotes the whole string read so far, C1 control codes and all.
@@ -492,7 +602,7 @@ TEST(ProjectReader, DocumentedExampleReads)
     std::string message;
     EXPECT_TRUE(kfproject::load_project_text(text.substr(begin + 8, end - begin - 8), "example", message)) << message;
     EXPECT_EQ(CDAIS.type(1)->pile_count, 4);
-    EXPECT_EQ(field(CDAIS.bars(1)->along_y), padded("4\x83" "20", 16));
+    EXPECT_EQ(field(CDAIS.bars(1)->along_y), padded("C20@200", 16));
 }
 
 } // namespace

@@ -94,6 +94,44 @@ TEST_F(KfsrFaults, CountBeyondItsTableRefusesTheFile)
     }
 }
 
+// A count exactly at its table's size is read in full: the neighbours of the
+// counts above, one below each limit of 8000 nodes, 128 pile types, 10 240
+// piles, 128 cap types and 1024 placed caps.
+TEST_F(KfsrFaults, CountAtItsTableIsReadInFull)
+{
+    struct Case {
+        const char* what;
+        void (*fill)(KfsrSpec&);
+    };
+    const Case cases[] = {
+        {"8000 nodes", [](KfsrSpec& m) {
+             for (int32_t i = static_cast<int32_t>(m.nodes.size()); i < 8000; ++i) {
+                 m.nodes.push_back({static_cast<float>(i), 1.0f});
+                 m.node_footings.push_back({0, 0, 0, 0});
+                 m.node_kinds.push_back(0);
+                 m.column_flags.push_back(1);
+             }
+         }},
+        {"128 pile types", [](KfsrSpec& m) {
+             m.pile_types.resize(128, m.pile_types[0]);
+             m.pile_type_names.resize(128, "ZH");
+         }},
+        {"10240 piles", [](KfsrSpec& m) { m.piles.resize(10240, m.piles[1]); }},
+        {"128 cap types", [](KfsrSpec& m) { m.cap_types.resize(128, m.cap_types[1]); }},
+        {"1024 placed caps", [](KfsrSpec& m) { m.caps.resize(1024, m.caps[0]); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        KfsrSpec m = sample_spec(kDate);
+        c.fill(m);
+        host_.clear();
+        ASSERT_EQ(read_spec(m), kfsr::Status::Read);
+        EXPECT_EQ(messages(), 0u);
+        expect_records_hold(m);
+        expect_model_holds(m, model_);
+    }
+}
+
 TEST_F(KfsrFaults, CountBeyondItsTableInsideASection)
 {
     struct Case {

@@ -551,7 +551,8 @@ KfsrSpec sample_spec(int32_t date, int32_t variant)
     m.columns = {{1, 1, 0, 0, 0}, {2, 2, 50, -50, 90}, {3, 1, 0, 0, 45}};
     m.wall_thickness = {240, 370};
     m.walls = {member(1, 1, 2, 1, 0), member(2, 2, 3, 2, -60)};
-    m.full_wall_thickness = {300};
+    // Two thicknesses for one placed full wall: the two counts differ.
+    m.full_wall_thickness = {300, 250};
     m.full_walls = {member(1, 3, 4, 3, 0)};
     m.kcl.resize(2);
     for (std::size_t k = 0; k < 32; ++k) m.kcl[0][k] = static_cast<unsigned char>(k), m.kcl[1][k] = 0xA0;

@@ -52,6 +52,9 @@ TEST(FormulaText, BriefText)
     EXPECT_EQ(GetBriefFormula("HOV基本组合:1.35*恒+0.70*1.40*活"), "HOV基本:恒+活");
     EXPECT_EQ(GetBriefFormula("HOV基本组合:1.20*(恒+0.50*活)+1.30*地x+0.50*竖地"), "HOV基本:(恒+活)+地x+竖地");
     EXPECT_EQ(GetBriefFormula("附加准永久组合:1.00*恒+0.50*活"), "附加准永久:恒+活");
+    // The bytes of 组 (D7 E9) across two characters, the first led by 0x81
+    // (the lowest lead byte): only the real 组合 further on is taken out.
+    EXPECT_EQ(GetBriefFormula("HOV\x81\xD7\xE9\x40基本组合:1.00*恒"), "HOV\x81\xD7\xE9\x40基本:恒");
     // Outside the grammar: a short factor, no kind word.
     EXPECT_EQ(GetBriefFormula("YK:2*恒"), "恒");
     EXPECT_EQ(GetBriefFormula("X"), "X");

@@ -8,6 +8,8 @@
 
 #include "host/ph.h"
 #include "plothost/draw_fixture.h"
+#include "plothost/page.h"
+#include "plothost/png_writer.h"
 #include "support/recording_host.h"
 
 namespace {
@@ -174,6 +176,31 @@ TEST_F(DrawFileTest, ADrawingWithoutAWindowFillsAnA3Sheet)
     }
 }
 
+TEST(DrawFilePaper, ADrawingWithoutAWindowIsAtThePaperScale)
+{
+    // 6000 x 3000 at 1:30 is 200 x 100 mm, 220 x 120 with the margins and
+    // 0.18 mm lines; a window of its own still holds.
+    const std::filesystem::path dir = std::filesystem::temp_directory_path() / ("nvrb-draw-paper-" + std::to_string(::getpid()));
+    PlotHostOptions options;
+    options.output_dir = dir;
+    options.paper_scale = 30.0;
+    PlotHost host(options);
+    ScopedHost installed(&host);
+    for (const float window : {0.0f, 60.0f}) {
+        open_draw("PAPER");
+        if (window > 0.0f) PH_SETWINDOW(1.0f, 1.0f, 1, window);
+        PH_LINE(0.0f, 0.0f, 6000.0f, 0.0f);
+        PH_LINE(0.0f, 3000.0f, 6000.0f, 3000.0f);
+        PH_CLOSEDRAW();
+        const auto page = DrawTest::svg_page(DrawTest::read(host.canvas().files_written().back()));
+        ASSERT_TRUE(page);
+        const double k = window > 0.0f ? 0.5 : 1.0;
+        EXPECT_NEAR(page->width, 200.0 * k + 20.18, 0.01);
+        EXPECT_NEAR(page->height, 100.0 * k + 20.18, 0.01);
+    }
+    std::filesystem::remove_all(dir);
+}
+
 TEST_F(DrawFileTest, ClosingTwiceOrWithNothingOpenWritesOneFile)
 {
     PH_CLOSEDRAW();
@@ -299,11 +326,11 @@ TEST(DrawFileFaults, AnOutputFolderThatCannotBeMadeGivesAFaultPerFile)
     PlotHost host(options);
     host.canvas().start("GRID01.T", std::nullopt);
     host.canvas().finish();
-    std::filesystem::remove(file);
     EXPECT_TRUE(host.canvas().files_written().empty());
     EXPECT_EQ(host.canvas().write_faults(),
               (std::vector<std::string>{(file / "out" / "GRID01.svg").string() + ": cannot be written: Not a directory",
                                         (file / "out" / "GRID01.png").string() + ": cannot be written: Not a directory"}));
+    std::filesystem::remove(file);
 }
 
 TEST_F(DrawFileTest, OpenFileTakesTheGivenLengthOfTheName)
@@ -339,6 +366,43 @@ TEST_F(PngTest, DrawingIsAlsoRenderedAsPng)
     // 122 x 92 mm at 150 dots per inch.
     EXPECT_NEAR(big_endian(png, 16), 122.0 / 25.4 * 150.0, 8.0);
     EXPECT_NEAR(big_endian(png, 20), 92.0 / 25.4 * 150.0, 10.0);
+}
+
+// Images are painted in the background, several at once; each is the same,
+// byte for byte, as the drawing painted alone.
+TEST(PngBackground, ImagesPaintedTogetherAreThosePaintedAlone)
+{
+    const std::filesystem::path dir = std::filesystem::temp_directory_path() / ("nvrb-draw-background-" + std::to_string(::getpid()));
+    std::filesystem::remove_all(dir);
+    PlotHostOptions options;
+    options.output_dir = dir / "out";
+    options.png = true;
+    options.images_in_background = true;
+    PlotHost host(options);
+    ScopedHost installed(&host);
+    PlotHost& host_ = host;
+    std::vector<std::shared_ptr<const Drawing>> drawings;
+    for (int k = 0; k < 12; ++k) {
+        const std::string name = "SHEET" + std::to_string(k);
+        open_draw(name.c_str());
+        small_drawing();
+        PH_CIRCLE(100.0f * static_cast<float>(k), 0.0f, 50.0f);
+        PH_CLOSEDRAW();
+        drawings.push_back(host_.canvas().last_drawing());
+    }
+    const auto& files = host_.canvas().files_written();
+    ASSERT_EQ(files.size(), 24u);
+    for (int k = 0; k < 12; ++k) {
+        SCOPED_TRACE(k);
+        const std::filesystem::path alone = dir / ("alone" + std::to_string(k) + ".png");
+        std::FILE* out = std::fopen(alone.c_str(), "wb");
+        ASSERT_NE(out, nullptr);
+        EXPECT_TRUE(write_png(out, *drawings[static_cast<std::size_t>(k)], fit_page(*drawings[static_cast<std::size_t>(k)])));
+        std::fclose(out);
+        EXPECT_EQ(files[static_cast<std::size_t>(2 * k + 1)].filename(), "SHEET" + std::to_string(k) + ".png");
+        EXPECT_TRUE(DrawTest::read(files[static_cast<std::size_t>(2 * k + 1)]) == DrawTest::read(alone));
+    }
+    std::filesystem::remove_all(dir);
 }
 
 }  // namespace

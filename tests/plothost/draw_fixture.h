@@ -37,6 +37,7 @@ protected:
         return o;
     }
 
+public:
     static std::string read(const std::filesystem::path& file)
     {
         std::ifstream in(file, std::ios::binary);
@@ -53,11 +54,12 @@ protected:
     static std::optional<PageMm> svg_page(const std::string& svg)
     {
         std::smatch m;
-        if (!std::regex_search(svg, m, std::regex(R"(<svg[^>]*width="([0-9.]+)pt" height="([0-9.]+)pt")")))
+        if (!std::regex_search(svg, m, std::regex(R"(<svg[^>]*width="([0-9.]+)mm" height="([0-9.]+)mm")")))
             return std::nullopt;
-        return PageMm{std::stod(m[1]) * 25.4 / 72.0, std::stod(m[2]) * 25.4 / 72.0};
+        return PageMm{std::stod(m[1]), std::stod(m[2])};
     }
 
+protected:
     std::filesystem::path dir_;
     PlotHost host_;
     ScopedHost scoped_;

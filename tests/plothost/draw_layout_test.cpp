@@ -9,6 +9,7 @@
 
 #include "host/ph.h"
 #include "plothost/dimension.h"
+#include "plothost/dimension_texts.h"
 #include "plothost/draw_fixture.h"
 #include "plothost/hatch.h"
 #include "plothost/text_runs.h"
@@ -116,38 +117,138 @@ TEST(DimensionLayout, OpenEndsHaveNoExtensionLineOrTick)
     EXPECT_EQ(layout_dimension(sizes(200, -1.0, -1.0), {0, 0}, {1000, 0}, 1000001000).lines.size(), 1u);
 }
 
-TEST(DimensionLayout, TextSitsOnTheLineReadableAndMovesByTheShiftCode)
+TEST(DimensionLayout, TextSitsOnTheLineReadableAndTheShiftCodeSaysItDoesNotFit)
 {
     struct Case {
         Point p1, p2;
         int code;
         Point at;
         double angle;
-        int halign, valign;
+        bool fits;
+        int preferred_end;
     };
     const double gap = 0.3 * 35.0;
-    const double beyond = 2.0 * 10.0 + gap;
     const Case cases[] = {
-        {{0, 0}, {1000, 0}, 1000001000, {500, -200 + gap}, 0, 2, 1},
-        {{1000, 0}, {0, 0}, 1000001000, {500, 200 + gap}, 0, 2, 1},     // read from the left
-        {{0, 500}, {0, 0}, 1000001000, {-200 - gap, 250}, 90, 2, 1},     // read from below
-        {{0, 0}, {1000, 0}, 1000001100, {-beyond, -200}, 0, 3, 1},       // past the first end
-        {{0, 0}, {1000, 0}, 1000001200, {1000 + beyond, -200}, 0, 1, 1}, // past the second end
-        {{1000, 0}, {0, 0}, 1000001100, {1000 + beyond, 200}, 0, 1, 1},
-        {{0, 0}, {1000, 0}, 1000001400, {500, -200 + gap + 35}, 0, 2, 1},
-        {{0, 0}, {1000, 0}, 1000001800, {500, -200 - gap}, 0, 2, 3},     // other side of the line
-        {{0, 0}, {1000, 0}, 1000001300, {500, -200 + gap}, 0, 2, 1},     // no such shift
+        {{0, 0}, {1000, 0}, 1000001000, {500, -200 + gap}, 0, true, 0},
+        {{1000, 0}, {0, 0}, 1000001000, {500, 200 + gap}, 0, true, 0},     // read from the left
+        {{0, 500}, {0, 0}, 1000001000, {-200 - gap, 250}, 90, true, 0},     // read from below
+        {{0, 0}, {1000, 0}, 1000001100, {500, -200 + gap}, 0, false, 1},    // past the first end
+        {{0, 0}, {1000, 0}, 1000001200, {500, -200 + gap}, 0, false, 2},    // past the second end
+        {{0, 0}, {1000, 0}, 1000001400, {500, -200 + gap}, 0, false, 0},
+        {{0, 0}, {1000, 0}, 1000001800, {500, -200 + gap}, 0, false, 0},
+        {{0, 0}, {1000, 0}, 1000001300, {500, -200 + gap}, 0, true, 0},     // no such shift
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.code);
-        const TextShape t = layout_dimension(sizes(200), c.p1, c.p2, c.code).text;
+        const DimensionParts parts = layout_dimension(sizes(200), c.p1, c.p2, c.code);
+        const TextShape& t = parts.text;
         expect_point(t.at, c.at.x, c.at.y);
         EXPECT_NEAR(t.angle, c.angle, 1e-9);
-        EXPECT_EQ(t.halign, c.halign);
-        EXPECT_EQ(t.valign, c.valign);
+        EXPECT_EQ(t.halign, 2);
+        EXPECT_EQ(t.valign, 1);
         EXPECT_EQ(t.height, 35.0);
         EXPECT_EQ(t.char_width, 25.0);
+        EXPECT_EQ(parts.fits, c.fits);
+        EXPECT_EQ(parts.preferred_end, c.preferred_end);
     }
+}
+
+// A drawing of dimensions laid out as the canvas lays them out, with their
+// texts ("100" each) placed when it is finished, and any other texts.
+struct PlacedDimensions {
+    Drawing drawing;
+    std::vector<DimensionLine> lines;
+    std::vector<PendingDimensionText> pending;
+
+    std::size_t add(Point p1, Point p2, int code)
+    {
+        const DimensionParts parts = layout_dimension(sizes(200), p1, p2, code);
+        lines.push_back(parts.line);
+        TextShape text = parts.text;
+        text.runs = {{"100", 0}};
+        drawing.items.push_back({{}, text});
+        if (!parts.fits) pending.push_back({drawing.items.size() - 1, parts.line, parts.tick, parts.preferred_end});
+        return drawing.items.size() - 1;
+    }
+    void add_text(Point at, const char* utf8) { drawing.items.push_back({{}, TextShape{at, 35.0, 25.0, 2, 2, 0.0, {{utf8, 0}}}}); }
+    const TextShape& text(std::size_t item) const { return std::get<TextShape>(drawing.items.at(item).shape); }
+    // The lines added after the first `before` items.
+    std::vector<PathShape> added_lines(std::size_t before) const
+    {
+        std::vector<PathShape> out;
+        for (std::size_t i = before; i < drawing.items.size(); ++i) out.push_back(std::get<PathShape>(drawing.items[i].shape));
+        return out;
+    }
+};
+
+// Size 3 (tick) 10 and the gap 0.3 x 35 = 10.5 put a text beyond an end
+// 2 x 10 + 10.5 = 30.5 along the line and 10.5 above it.
+TEST(DimensionTexts, AChainOfShortDimensionsPutsEachTextBeyondItsOpenEnd)
+{
+    PlacedDimensions d;
+    const std::size_t first = d.add({0, 0}, {100, 0}, 1000001800);    // line y = -200 from x 0 to 100
+    const std::size_t second = d.add({100, 0}, {200, 0}, 1000001800);  // continues it from x 100
+    const std::size_t items = d.drawing.items.size();
+    place_dimension_texts(d.drawing, d.lines, d.pending);
+    expect_point(d.text(first).at, -30.5, -189.5);  // beyond x 0, ending there
+    EXPECT_EQ(d.text(first).halign, 3);
+    expect_point(d.text(second).at, 230.5, -189.5);  // beyond x 200, starting there
+    EXPECT_EQ(d.text(second).halign, 1);
+    // Each dimension line is carried on under its text.
+    const std::vector<PathShape> carried = d.added_lines(items);
+    ASSERT_EQ(carried.size(), 2u);
+    expect_point(carried[0].points[0], 0, -200);
+    EXPECT_LT(carried[0].points[1].x, -30.5 - 3 * 25.0 * 0.5);
+    EXPECT_NEAR(carried[0].points[1].y, -200, 1e-9);
+    expect_point(carried[1].points[0], 200, -200);
+    EXPECT_GT(carried[1].points[1].x, 230.5 + 3 * 25.0 * 0.5);
+}
+
+TEST(DimensionTexts, TheEndAskedForComesFirstUnlessAnotherTextStandsThere)
+{
+    PlacedDimensions d;
+    const std::size_t asked = d.add({0, 0}, {100, 0}, 1000001200);
+    place_dimension_texts(d.drawing, d.lines, d.pending);
+    expect_point(d.text(asked).at, 130.5, -189.5);
+
+    PlacedDimensions blocked;
+    const std::size_t moved = blocked.add({0, 0}, {100, 0}, 1000001200);
+    blocked.add_text({170, -180}, "KZ1");
+    place_dimension_texts(blocked.drawing, blocked.lines, blocked.pending);
+    expect_point(blocked.text(moved).at, -30.5, -189.5);
+}
+
+TEST(DimensionTexts, ATextWithBothEndsTakenGoesOnALeader)
+{
+    PlacedDimensions d;
+    d.add({-1000, 0}, {0, 0}, 1000001000);
+    const std::size_t middle = d.add({0, 0}, {100, 0}, 1000001800);
+    d.add({100, 0}, {1100, 0}, 1000001000);
+    const std::size_t items = d.drawing.items.size();
+    place_dimension_texts(d.drawing, d.lines, d.pending);
+    // Both ends are continued and the neighbours' texts stand beyond them
+    // only far off, so an end would still do: the open-end rule ranks the
+    // ends, the clearance decides.  Here the ends are clear of the centred
+    // neighbours' texts (at x -500 and 600), so the first end is taken.
+    expect_point(d.text(middle).at, -30.5, -189.5);
+    ASSERT_EQ(d.added_lines(items).size(), 1u);
+
+    PlacedDimensions crowded = d;
+    crowded.drawing.items.resize(items);
+    crowded.add_text({-60, -180}, "A");
+    crowded.add_text({160, -180}, "B");
+    std::get<TextShape>(crowded.drawing.items[middle].shape) = layout_dimension(sizes(200), {0, 0}, {100, 0}, 0).text;
+    std::get<TextShape>(crowded.drawing.items[middle].shape).runs = {{"100", 0}};
+    const std::size_t before = crowded.drawing.items.size();
+    place_dimension_texts(crowded.drawing, crowded.lines, crowded.pending);
+    // A leader from the middle (50, -200), out and along at 45 degrees for
+    // 1.5 x 35 = 52.5, then a shoulder under the text.
+    const std::vector<PathShape> leader = crowded.added_lines(before);
+    ASSERT_EQ(leader.size(), 2u);
+    expect_point(leader[0].points[0], 50, -200);
+    expect_point(leader[0].points[1], 50 + 52.5 * 0.7071, -200 + 52.5 * 0.7071);
+    expect_point(crowded.text(middle).at, 50 + 52.5 * 0.7071, -200 + 52.5 * 0.7071 + 10.5);
+    EXPECT_EQ(crowded.text(middle).halign, 1);
 }
 
 using DrawnTest = DrawTest;

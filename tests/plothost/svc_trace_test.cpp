@@ -4,6 +4,8 @@
 
 #include <limits>
 #include <sstream>
+#include <string>
+#include <vector>
 
 #include "host/ph.h"
 #include "plothost/host_cell.h"
@@ -41,6 +43,29 @@ TEST(Trace, TextsAreUtf8CutAtTheirLengthOrNul)
     PH_PROMPT("abcdef", 3);
     EXPECT_EQ(trace_of(host), utf8(u8"{\"op\": \"PROMPT\", \"args\": [\"基础\\u000a\", 10]}\n") +
                                   "{\"op\": \"PROMPT\", \"args\": [\"abc\", 3]}\n");
+}
+
+// A steel-grade glyph reads as the project format writes it, so that a
+// reader of the trace can tell the grade: every byte 0x82..0x85 of PH_TEXT,
+// and one of PH_HZTEXT that starts no GBK character.
+TEST(Trace, GradeGlyphsAreWrittenInTheProjectFormatsNotation)
+{
+    RecordingHost host;
+    ScopedHost installed(&host);
+    PH_TEXT(6, "\x82" "8@200", 6, 0.0f, 0.0f, 2.0f, 3.0f, 2, 1, 0.0f);
+    PH_TEXT(5, "12\x85" "25", 5, 0.0f, 0.0f, 2.0f, 3.0f, 2, 1, 0.0f);
+    PH_TEXT(2, "\x83" "A", 2, 0.0f, 0.0f, 2.0f, 3.0f, 2, 1, 0.0f);
+    PH_HZTEXT(5, "桩\x84" "20", 5, 0.0f, 0.0f, 2.0f, 3.0f, 2, 1, 0.0f);
+    PH_HZTEXT(2, "\x83" "A", 2, 0.0f, 0.0f, 2.0f, 3.0f, 2, 1, 0.0f);
+    std::istringstream lines(trace_of(host));
+    std::vector<std::string> texts;
+    for (std::string line; std::getline(lines, line);) {
+        const std::size_t open = line.find('"', line.find('['));   // the text after the count
+        texts.push_back(line.substr(open + 1, line.find('"', open + 1) - open - 1));
+    }
+    const std::vector<std::string> expected = {"%%1308@200", "12%%13325", "%%131A", utf8(u8"桩%%13220"),
+                                               utf8(u8"傾")};   // 0x83 0x41 is one GBK character
+    EXPECT_EQ(texts, expected);
 }
 
 TEST(Trace, DimensionSizesAreListedAndNonFiniteRealsAreNull)

@@ -116,15 +116,42 @@ TEST(CircularSection, ZeroAxialForce)
     EXPECT_GT(out.AsFace, 1000.0f);
 }
 
-TEST(CircularSection, SmallPileReportsReducedStrengthButDesignsWithFull)
+// A pile under 300 mm reports 0.8·fc and designs with it: D 280, as 40,
+// N 200 kN, M 30 kN·m.  The angle and steel it returns satisfy the axial
+// equation N = α·α1·fc′·A·(1 - sin 2πα/(2πα)) + (α - αt)·fy·As with
+// fc′ = 0.8·fc (α1 = 1 for C30), and not with the full fc.
+TEST(CircularSection, SmallPileDesignsWithTheReducedStrengthItReports)
 {
-    SectionInput in = gbCircle(280, 40, 300, 10, 3000);
-    SectionResult reduced;
+    SectionInput in = gbCircle(280, 40, 200, 30, 3000);
+    SectionResult out;
     float alpha = 0.0f;
-    ASSERT_TRUE(CIRC_SECT(in, reduced, alpha));
-    expectClose(reduced.fc, kFc30);
-    expectClose(reduced.fcUsed, 0.8 * kFc30);
-    expectClose(reduced.muN, 300e3 / (kFc30 * 3.1416 * 140 * 140));
+    ASSERT_TRUE(CIRC_SECT(in, out, alpha));
+    expectClose(out.fc, kFc30);
+    expectClose(out.fcUsed, 0.8 * kFc30);
+    ASSERT_GT(alpha, 0.0f);
+    const double pi = 3.14159265, A = 3.1416 * 140 * 140, As = 2.0 * out.AsFace;
+    const double at = alpha > 0.625 ? 0.0 : 1.25 - 2.0 * alpha;
+    const auto axial = [&](double fc) {
+        return alpha * fc * A * (1 - std::sin(2 * pi * alpha) / (2 * pi * alpha)) + (alpha - at) * 300.0 * As;
+    };
+    EXPECT_NEAR(axial(0.8 * kFc30), 200e3, 200e3 * 2e-3);
+    EXPECT_GT(std::abs(axial(kFc30) - 200e3), 200e3 * 0.05);
+    // The axial-compression ratio is taken with the strength designed with.
+    expectClose(out.muN, 200e3 / (0.8 * kFc30 * A));
+}
+
+// Under a seismic combination the ratio is N/(fc·A), as the rectangle's,
+// not multiplied by γRE: D 600, N 1500 kN, grade 2, γRE 0.8.
+TEST(CircularSection, SeismicAxialRatioIsThatOfTheForce)
+{
+    SectionInput in = gbCircle(600, 50, 1500, 100, 3000);
+    in.grade = 2;
+    in.combination = combination_kind::seismic;
+    SectionResult circle;
+    float alpha = 0.0f;
+    ASSERT_TRUE(CIRC_SECT(in, circle, alpha));
+    expectClose(circle.gammaRE, 0.8);
+    expectClose(circle.muN, 1500e3 / (kFc30 * 3.1416 * 300 * 300));
 }
 
 TEST(CircularSection, AmplifiedStrengthsKeepTheLimitsOfTheBars)

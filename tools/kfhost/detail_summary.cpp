@@ -7,6 +7,7 @@
 
 #include "host/kf_records.h"
 #include "plothost/gbk.h"
+#include "project_details.h"
 #include "shared/ckfdat.h"
 
 namespace kfhost {
@@ -102,8 +103,9 @@ std::string pile_sheet_summary(int row)
 
 std::string cap_sheet_summary(int row)
 {
-    std::string text = "ZCT-" + std::to_string(row) + ", cap type " + std::to_string(row);
-    if (const std::string name = cap_type_name(row); !name.empty()) text += " \"" + name + "\"";
+    const int type = cap_type_of_row(row);
+    std::string text = "ZCT-" + std::to_string(type) + ", cap type " + std::to_string(type);
+    if (const std::string name = cap_type_name(type); !name.empty()) text += " \"" + name + "\"";
     return text;
 }
 

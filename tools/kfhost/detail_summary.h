@@ -10,7 +10,8 @@ namespace kfhost {
 // Single-pile detail ROW (a row of the pile-type table, after the set-up).
 std::string pile_sheet_summary(int row);
 
-// Pile-cap detail ROW: the module titles it "ZCT-" with the cap type's number.
+// Pile-cap detail ROW: the module titles it "ZCT-" with the number of the cap
+// type the row shows (project_details.h).
 std::string cap_sheet_summary(int row);
 
 // The name of host cap type `number` as UTF-8, without its padding blanks.

@@ -11,7 +11,9 @@ std::string pile_drawing_name(int number)
     return text;
 }
 
-std::string cap_drawing_name(const std::string& name, int number)
+std::string cap_drawing_name(const std::string& name, int number) { return named_drawing("cap-", name, number); }
+
+std::string named_drawing(const std::string& prefix, const std::string& name, int number)
 {
     std::string safe;
     for (char c : name) {
@@ -22,7 +24,7 @@ std::string cap_drawing_name(const std::string& name, int number)
     }
     const std::size_t first = safe.find_first_not_of('.');
     safe = first == std::string::npos ? std::string() : safe.substr(first);
-    return "cap-" + (safe.empty() ? std::to_string(number) : safe);
+    return prefix + (safe.empty() ? std::to_string(number) : safe);
 }
 
 std::string DrawingNames::unique(const std::string& name)

@@ -14,6 +14,10 @@ std::string pile_drawing_name(int number);
 // '_', leading dots are dropped; a blank name gives the cap type's number.
 std::string cap_drawing_name(const std::string& name, int number);
 
+// PREFIX and NAME made safe in the same way: section-TJ-1 for the
+// strip-footing section named TJ-1.
+std::string named_drawing(const std::string& prefix, const std::string& name, int number);
+
 // Drawing names handed out so far; a repeated one gets "-2", "-3", ... .
 class DrawingNames {
 public:

@@ -45,19 +45,6 @@ namespace fs = std::filesystem;
 constexpr int32_t kPileDetailUnit = 19;   // the module closes it after a single-pile detail
 constexpr std::size_t kMaxMessageBytes = 400;
 
-// Routes the system layer's message boxes to the host for a scope.
-class ScopedMessageBoxes {
-public:
-    explicit ScopedMessageBoxes(PlotHost& host)
-    {
-        sys::set_message_box_handler(
-            [&host](const std::string& text_gbk, bool ok_cancel) { return host.answer_message_box(text_gbk, ok_cancel); });
-    }
-    ~ScopedMessageBoxes() { sys::set_message_box_handler({}); }
-    ScopedMessageBoxes(const ScopedMessageBoxes&) = delete;
-    ScopedMessageBoxes& operator=(const ScopedMessageBoxes&) = delete;
-};
-
 // The message of a fault that ends a run: one of the filesystem layer is
 // given as the path concerned and what went wrong.
 std::string fault_message(const std::exception& e)
@@ -95,48 +82,78 @@ public:
 
     void cap(int number, int count)
     {
-        const Mark before = begin(names_.unique(cap_drawing_name(cap_type_name(number), number)));
+        const Mark before = begin(names_.unique(cap_drawing_name(cap_type_name(cap_type_of_row(number)), number)));
         host_.canvas().start("CAP.T", std::nullopt);
         DRAWCTXT(number);
         finish("cap", number, count, before, cap_sheet_summary(number));
     }
 
-    int drawn() const { return drawn_; }
+    // Waits for the images still being painted, says which could not be
+    // written, and counts the details whose every file was written.
+    int drawn()
+    {
+        Canvas& canvas = host_.canvas();
+        canvas.wait_for_images();
+        int drawn = 0;
+        for (const Detail& detail : details_) {
+            bool all = detail.last > detail.first;
+            for (std::size_t k = detail.first; k < detail.last; ++k) {
+                const RenderedFiles& files = canvas.drawing_files(k);
+                all = all && files.faults.empty() && !files.written.empty();
+                for (std::size_t i = files_told_.at(k); i < files.written.size(); ++i) written_.push_back(files.written[i]);
+                for (std::size_t i = faults_told_.at(k); i < files.faults.size(); ++i)
+                    err_ << "kfhost: " << files.faults[i] << "\n";
+                files_told_[k] = files.written.size();
+                faults_told_[k] = files.faults.size();
+            }
+            drawn += all ? 1 : 0;
+        }
+        return drawn;
+    }
     int traces() const { return traces_; }
-    // Every file written: drawings, PNGs and traces.
+    // Every file written: drawings, PNGs (once drawn() has waited for them)
+    // and traces.
     const std::vector<fs::path>& written() const { return written_; }
 
 private:
-    // The files written and the write faults before a detail.
-    struct Mark {
-        std::size_t files;
-        std::size_t faults;
+    // The drawings of a detail.
+    struct Detail {
+        std::size_t first = 0, last = 0;
     };
+    using Mark = std::size_t;
 
-    // Names the detail's drawing and starts its trace.
+    // Names the detail's drawing and starts its trace; the drawings finished
+    // before it.
     Mark begin(const std::string& name)
     {
         if (recorder_ != nullptr) recorder_->clear();
         host_.canvas().name_next_drawing(name);
-        return {host_.canvas().files_written().size(), host_.canvas().write_faults().size()};
+        return host_.canvas().drawings_finished();
     }
 
     // The progress line: the drawing written (or "not written") and, after
-    // it, what the sheet shows.
+    // it, what the sheet shows; its image is told once painted (drawn()).
     void finish(const char* kind, int number, int count, Mark before, const std::string& summary)
     {
         Canvas& canvas = host_.canvas();
         canvas.finish();   // a single-pile detail has usually closed its unit itself
-        const auto& faults = canvas.write_faults();
-        for (std::size_t i = before.faults; i < faults.size(); ++i) err_ << "kfhost: " << faults[i] << "\n";
+        const Detail detail{before, canvas.drawings_finished()};
+        bool written = detail.last > detail.first;
+        for (std::size_t k = detail.first; k < detail.last; ++k) {
+            const RenderedFiles& files = canvas.drawing_files(k);
+            for (const std::string& fault : files.faults) err_ << "kfhost: " << fault << "\n";
+            written = written && files.faults.empty() && !files.written.empty();
+            written_.insert(written_.end(), files.written.begin(), files.written.end());
+            files_told_.resize(k + 1);
+            files_told_[k] = files.written.size();
+            faults_told_.resize(k + 1);
+            faults_told_[k] = files.faults.size();
+        }
+        details_.push_back(detail);
         out_ << kind << " detail " << number << " of " << count << ": ";
-        const auto& files = canvas.files_written();
-        const bool drawn = faults.size() == before.faults && files.size() > before.files;
-        if (drawn) {
-            ++drawn_;
-            const std::string stem = files.back().stem().string();
+        if (written) {
+            const std::string stem = canvas.drawing_files(detail.last - 1).written.back().stem().string();
             if (recorder_ != nullptr) write_detail_trace(stem);
-            for (std::size_t i = before.files; i < files.size(); ++i) written_.push_back(files[i]);
             out_ << stem;
         } else {
             out_ << "not written";
@@ -163,14 +180,16 @@ private:
     std::ostream& out_;
     std::ostream& err_;
     DrawingNames names_;
+    std::vector<Detail> details_;
+    // Of each drawing, the files and faults told when its detail was finished.
+    std::vector<std::size_t> files_told_, faults_told_;
     std::vector<fs::path> written_;
-    int drawn_ = 0;
     int traces_ = 0;
 };
 
 // Whether every detail of the project got its drawing; says on `err` what is
 // missing when not.
-bool all_drawn(const ProjectDetails& project, int piles, int caps, const DetailsRun& run, std::ostream& err)
+bool all_drawn(const ProjectDetails& project, int piles, int caps, int drawn, std::ostream& err)
 {
     bool all = true;
     if (piles < project.pile_types_in_use || caps < project.cap_types) {
@@ -179,8 +198,8 @@ bool all_drawn(const ProjectDetails& project, int piles, int caps, const Details
             << " pile-cap details for " << project.cap_types << " cap types\n";
         all = false;
     }
-    if (run.drawn() < piles + caps) {
-        err << "kfhost: " << piles + caps - run.drawn() << " of " << piles + caps
+    if (drawn < piles + caps) {
+        err << "kfhost: " << piles + caps - drawn << " of " << piles + caps
             << " drawings could not be written\n";
         all = false;
     }
@@ -220,6 +239,14 @@ void read_geology(const PlotHost& host)
     throw std::runtime_error(message);
 }
 
+ScopedMessageBoxes::ScopedMessageBoxes(PlotHost& host)
+{
+    sys::set_message_box_handler(
+        [&host](const std::string& text_gbk, bool ok_cancel) { return host.answer_message_box(text_gbk, ok_cancel); });
+}
+
+ScopedMessageBoxes::~ScopedMessageBoxes() { sys::set_message_box_handler({}); }
+
 void prepare(const RunOptions& options, std::vector<fs::path>& created, std::ostream& err)
 {
     std::string message;
@@ -240,6 +267,8 @@ PlotHostOptions host_options(const RunOptions& options, std::ostream& err)
         err << "kfhost: warning: the configuration folder " << options.config_dir.string() << " holds no configuration file "
             << kConfigFile << ": the module runs without it (no soil names)\n";
     host.png = options.png;
+    host.images_in_background = true;
+    host.paper_scale = CPAPERPARA.scale;
     host.on_message = message_printer(err);
     return host;
 }
@@ -266,13 +295,14 @@ int run_details(const RunOptions& options, std::ostream& out, std::ostream& err)
         for (int i = 1; i <= piles; ++i) run.pile(i, piles);
         for (int i = 1; i <= caps; ++i) run.cap(i, caps);
 
+        const int drawn = run.drawn();
         const std::chrono::duration<double> took = std::chrono::steady_clock::now() - start;
         write_drawing_manifest(host.options().output_dir, run.written());  // absolute: the run stands in the folder
-        out << run.drawn() << " details drawn, " << host.canvas().files_written().size() << " files";
+        out << drawn << " details drawn, " << host.canvas().files_written().size() << " files";
         if (options.trace) out << " and " << run.traces() << " traces";
         out << " written to " << options.out_dir.string() << " in " << std::fixed << std::setprecision(2)
             << took.count() << " s\n";
-        return all_drawn(project_details(), piles, caps, run, err) ? kAllDrawn : kNotAllDrawn;
+        return all_drawn(project_details(), piles, caps, drawn, err) ? kAllDrawn : kNotAllDrawn;
     } catch (const std::exception& e) {
         err << "kfhost: " << fault_message(e) << "\n";
         remove_empty_folders(created);

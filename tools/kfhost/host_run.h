@@ -24,6 +24,15 @@ inline constexpr int kAllDrawn = 0;      // every detail of the project drawn an
 inline constexpr int kFailed = 1;        // the run could not start: bad project, bad folders
 inline constexpr int kNotAllDrawn = 2;   // the run ended, but some detail has no drawing
 
+// Routes the system layer's message boxes to the host for a scope.
+class ScopedMessageBoxes {
+public:
+    explicit ScopedMessageBoxes(PlotHost& host);
+    ~ScopedMessageBoxes();
+    ScopedMessageBoxes(const ScopedMessageBoxes&) = delete;
+    ScopedMessageBoxes& operator=(const ScopedMessageBoxes&) = delete;
+};
+
 // Reads the project into the host's records, warns on `err` of input that is
 // hardly what its author meant, and copies the project's files into the
 // output folder, the module's work folder, noting in `created` the folders it

@@ -4,6 +4,9 @@
 //   kfhost details PROJECT_DIR -o OUTDIR [--png] [--trace] [--config DIR]
 //   kfhost selftest PROJECT_DIR [-o OUTDIR]
 //   kfhost tables PROJECT_DIR [--config DIR] [--json]
+//   kfhost sections PROJECT_DIR -o OUTDIR [--png] [--trace] [--frame]
+//   kfhost loads PROJECT_DIR [--source NAME] [--json]
+//   kfhost design SECTION.json [--json]
 //   kfhost contours PROJECT_DIR -o OUTDIR [--png]
 //   kfhost pile PROJECT_DIR -o OUTDIR --size D --length H --top Z --force H0 --moment M0 --axial N0 [...]
 #include <cstdlib>
@@ -14,8 +17,11 @@
 #include <CLI/CLI.hpp>
 
 #include "contours_command.h"
+#include "design.h"
 #include "host_run.h"
+#include "loads.h"
 #include "pile_command.h"
+#include "sections.h"
 #include "tables.h"
 #include "work_folder.h"
 
@@ -51,6 +57,26 @@ int main(int argc, char** argv)
         ->check(CLI::ExistingDirectory);
     list->add_flag("--json", tables.json, "print one JSON object");
 
+    kfhost::SectionsOptions sections;
+    CLI::App* strip = app.add_subcommand("sections", "draw the section detail of every strip-footing section");
+    strip->add_option("PROJECT_DIR", sections.run.project_dir, "project folder (holds project.json and kfsr.kf)")
+        ->required()
+        ->check(CLI::ExistingDirectory);
+    strip->add_option("-o,--out", sections.run.out_dir, "output and work folder")->required();
+    strip->add_flag("--png", sections.run.png, "also write each drawing as PNG");
+    strip->add_flag("--trace", sections.run.trace, "also write each detail's host calls as NAME.trace.jsonl");
+    strip->add_flag("--frame", sections.frame, "draw each detail on a sheet with its frame and title block");
+
+    kfhost::LoadsOptions loads;
+    CLI::App* import = app.add_subcommand("loads", "import the loads of the project's model file for one load source");
+    import->add_option("PROJECT_DIR", loads.project_dir, "project folder (holds kfsr.kf)")->required()->check(CLI::ExistingDirectory);
+    import->add_option("--source", loads.source, "direct, hov, dunra, lobis, masonry, rv or yk (default: the first offered)");
+    import->add_flag("--json", loads.json, "print one JSON object");
+
+    kfhost::DesignOptions design;
+    CLI::App* section = app.add_subcommand("design", "design one column section for the combinations of its file");
+    section->add_option("SECTION", design.file, "section file (JSON, see docs/design-format.md)")->required();
+    section->add_flag("--json", design.json, "print one JSON object");
     kfhost::PileOptions pile;
     CLI::App* lateral = kfhost::add_pile_command(app, pile);
     kfhost::ContoursOptions contours;
@@ -66,6 +92,9 @@ int main(int argc, char** argv)
     try {
         if (*draw) return kfhost::run_details(details, std::cout, std::cerr);
         if (*list) return kfhost::run_tables(tables, std::cout, std::cerr);
+        if (*strip) return kfhost::run_sections(sections, std::cout, std::cerr);
+        if (*import) return kfhost::run_loads(loads, std::cout, std::cerr);
+        if (*section) return kfhost::run_design(design, std::cout, std::cerr);
         if (*lateral) return kfhost::run_pile(pile, std::cout, std::cerr);
         if (*contour) return kfhost::run_contours(contours, std::cout, std::cerr);
         return kfhost::run_selftest(selftest, std::cout, std::cerr);

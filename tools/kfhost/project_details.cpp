@@ -3,6 +3,7 @@
 #include <set>
 
 #include "host/kf_records.h"
+#include "shared/ckfdat.h"
 
 namespace kfhost {
 
@@ -18,7 +19,14 @@ ProjectDetails project_details()
         for (int p = 1; p <= type->pile_count; ++p)
             if (const KfCapPile* pile = type->pile(p); pile != nullptr && pile->type > 0) in_use.insert(pile->type);
     }
-    return {static_cast<int>(in_use.size()), CDAIS.count};
+    const int cap_rows = CKFDAT.NJS1 > 0 ? CKFDAT.NJS1 : CDAIS.count;
+    return {static_cast<int>(in_use.size()), cap_rows};
+}
+
+int cap_type_of_row(int row)
+{
+    if (CKFDAT.NJS1 <= 0) return row;
+    return row >= 1 && row <= CKFDAT.NJS1 ? CKFDAT.CTNO.get(row) : 0;
 }
 
 } // namespace kfhost

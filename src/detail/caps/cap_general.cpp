@@ -50,12 +50,15 @@ struct Outline {
 
 // Where the bar diagram of a polygonal cap sits: its corner, the sector's
 // angle, the full polygon's circumradius R0 and the distance DA from the
-// centre to a long side.  A value left unset leaves the diagram out.
+// centre to a long side.  A value left unset leaves the diagram out.  A
+// triangle's bands also take its long side W, its corner cut C and its centre.
 struct Diagram {
     float xd = 0.0f, yd = 0.0f;
     std::optional<float> angle;
     std::optional<float> r0;
     std::optional<float> da;
+    float side = 0.0f, cut = 0.0f;
+    float xc = 0.0f, yc = 0.0f;
 };
 
 // The section faces XS and levels YS of the steps.
@@ -105,6 +108,37 @@ void vertex_list_corner(const Outline& o, Diagram& dg)
     }
 }
 
+// A triangle given by its corners has the band geometry of the sized form
+// when it is that form's triangle: equilateral, its lower side level, without
+// a cut.  The diagram corner is then its lower left corner, and the bands run
+// from its centre; any other triangle gets no bands.
+void listed_triangle(const Outline& o, Diagram& dg)
+{
+    constexpr float kSameSide = 1.0f;   // mm
+    if (o.n != 3) return;
+    std::array<float, 3> sides{};
+    for (int k = 0; k < 3; ++k) sides[k] = std::hypot(o.x[k + 1] - o.x[k], o.y[k + 1] - o.y[k]);
+    const auto [shortest, longest] = std::minmax_element(sides.begin(), sides.end());
+    if (*longest - *shortest > kSameSide) return;
+    // The lower left corner: a level side runs right from it, the third
+    // corner lies above.
+    int corner = -1;
+    for (int j = 0; j < 3; ++j) {
+        const int other = (j + 1) % 3, third = (j + 2) % 3;
+        for (const auto& [a, b] : {std::pair{other, third}, std::pair{third, other}})
+            if (std::fabs(o.y[a] - o.y[j]) < 0.1f && o.x[a] - o.x[j] > 0.1f && o.y[b] > o.y[j]) corner = j;
+    }
+    if (corner < 0) return;
+    dg.xd = o.x[corner];
+    dg.yd = o.y[corner];
+    dg.angle = 60.0f;
+    dg.side = (sides[0] + sides[1] + sides[2]) / 3.0f;
+    dg.cut = 0.0f;
+    dg.xc = (o.x[0] + o.x[1] + o.x[2]) / 3.0f;
+    dg.yc = (o.y[0] + o.y[1] + o.y[2]) / 3.0f;
+    dg.da = dg.yc - dg.yd;
+}
+
 // The diagram corner of a polygon of the sized form, regular (no cut) or with
 // its corners cut by C.
 void sized_polygon_corner(const Outline& o, int n, float w, float c, Diagram& dg)
@@ -122,6 +156,8 @@ void sized_polygon_corner(const Outline& o, int n, float w, float c, Diagram& dg
     }
     dg.da = *dg.r0 * std::cos(a);
     dg.angle = (1.0f - 2.0f / static_cast<float>(n)) * 180.0f;
+    dg.side = w;
+    dg.cut = c;
     if (c >= 0.001f) {
         // A cut and a side that make no truncated polygon: no diagram.
         const float rv = std::sqrt(*dg.da * *dg.da + w * w / 4.0f);
@@ -156,6 +192,7 @@ Outline plan_outlines(int32_t kcap, int nsteps, Diagram& dg)
         if (k != 1) continue;
         if (!sized) vertex_list_corner(o, dg);
         else if (kind >= kTriangle) sized_polygon_corner(o, kind, w, c, dg);
+        if (!sized && kind == kTriangle) listed_triangle(o, dg);
     }
     return o;
 }
@@ -361,13 +398,14 @@ void hexagon_bands(const Outline& o)
 
 // A triangular cap: bands of bars along the sides near the diagram corner,
 // their extent marked, one band dimensioned and labelled with its count.
-void triangle_bands(const Diagram& dg, int32_t kcap, int nsteps, float s)
+void triangle_bands(const Diagram& dg, float s)
 {
     const Band band = band_of(CPROJECT.BARCODEY);
     const SpacedBars bars = decode_spaced_bars(CPROJECT.BARCODEX);
-    if (!dg.da || bars.spacing <= 0 || band.bars == 0) return;
+    // A bar text without a count, a diameter or a spacing names no bars.
+    if (!dg.da || bars.spacing <= 0 || bars.diameter <= 0 || band.bars == 0) return;
     const float sp = static_cast<float>(bars.spacing), f = band.first;
-    const float w = CKFDAT.CTP.get(kcap, 11), c = CKFDAT.CTP.get(kcap, 11 + nsteps);
+    const float w = dg.side, c = dg.cut;
     const float bw = static_cast<float>(band.bars - 1) * sp + f;
     const float cs = std::max(CPROJECT.COLSX, CPROJECT.COLSY);
     const float reach = c + w / 2.0f - cs / 2.0f;
@@ -389,7 +427,7 @@ void triangle_bands(const Diagram& dg, int32_t kcap, int nsteps, float s)
     const float from = 0.0f, to = 60.0f;
     PH_ARC(acx, acy, c + w / 2.0f - 1.7320508f * bw - cs / 2.0f, from, to);
 
-    const float x0 = -0.75f * cs;
+    const float x0 = dg.xc - 0.75f * cs;
     const float ylow = CDRAWSTATE.STYMIN.get(1);
     // Bars past the cap's centre would cross its other sides.
     const int nb = std::min(band.bars, std::max(1, rt::INT((*dg.da - f) / sp) + 1));
@@ -403,7 +441,7 @@ void triangle_bands(const Diagram& dg, int32_t kcap, int nsteps, float s)
             // from the column towards the diagram corner.
             const float phi = rad((static_cast<float>(2 * k - 2) / 3.0f - 0.5f) * 180.0f);
             const float a = rad(static_cast<float>(k - 1) * 120.0f);
-            const float qx = dist * std::cos(phi), qy = dist * std::sin(phi);
+            const float qx = dg.xc + dist * std::cos(phi), qy = dg.yc + dist * std::sin(phi);
             const float sign = k == 1 ? -1.0f : 1.0f;
             set_pen(kBarPen);
             line(qx + sign * l * std::cos(a), qy + sign * l * std::sin(a), qx + sign * cs / 2.0f * std::cos(a),
@@ -436,7 +474,7 @@ void bar_diagram(const Outline& o, const Diagram& dg, int32_t kcap, int nsteps, 
     if (kind == kHexagon && pile_count() == 3) {
         hexagon_bands(o);
     } else if (kind == kTriangle) {
-        triangle_bands(dg, kcap, nsteps, s);
+        triangle_bands(dg, s);
     } else if (kind == kRound) {
         DRW_RNDBAR(0.0f, 0.0f, CKFDAT.CTP.get(kcap, 11) / 2.0f, CPROJECT.BARCODEY, CPROJECT.BARCODEX);
     } else if (kind >= 4 && dg.r0 && dg.angle) {

@@ -1,6 +1,7 @@
 #include "detail/caps/cap_sheet.h"
 
 #include <cmath>
+#include <initializer_list>
 
 #include "detail/annotation/axis_dimension.h"
 #include "detail/annotation/break_lines.h"
@@ -105,8 +106,10 @@ void draw_socket(const SocketSection& sk, float s)
     DIM2(c2 + 200.0f, c2 + 300.0f, floor + 50.0f, floor, i5, i6, vertical, s);
     DIM2(c2 + 200.0f, c2 + 300.0f, floor, sk.yb, i5, i6, vertical, s);
 
+    // In plan as the section shows it: the socket's rim 75 and its floor 50
+    // outside the column, and the column standing in it.
     set_pen(kCapOutlinePen);
     const float q = CPROJECT.COLANG * 3.1415925f / 180.0f;
-    DRWRECTR(CPROJECT.COLOX, CPROJECT.COLOY, CPROJECT.COLSX + 100.0f, CPROJECT.COLSY + 100.0f, q);
-    DRWRECTR(CPROJECT.COLOX, CPROJECT.COLOY, CPROJECT.COLSX + 50.0f, CPROJECT.COLSY + 50.0f, q);
+    for (const float gap : {kTopGap, kFloorGap, 0.0f})
+        DRWRECTR(CPROJECT.COLOX, CPROJECT.COLOY, CPROJECT.COLSX + 2.0f * gap, CPROJECT.COLSY + 2.0f * gap, q);
 }

@@ -39,7 +39,8 @@ void draw_cap_levels(float xd2, float yb, float htot, float top_mm, float bottom
 
 // The socket of a precast column in the top step of a socket cap: the socket
 // in the section with the column stub standing in it and their dimensions,
-// and the socket's two outlines in plan.  The column is the working area's.
+// and in plan the socket's rim and floor with the column standing in it.  The
+// column is the working area's.
 struct SocketSection {
     float yb = 0.0f;          // cap underside in the section
     float steps_top = 0.0f;   // top of the steps in the section

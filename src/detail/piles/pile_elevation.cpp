@@ -60,7 +60,11 @@ private:
         }
         bars(p, spans);
         stirrups(p, drawn, spans);
-        if (p.first_of_group && p.group <= row_.nseg && sections_.has(p.group)) cut_marks(p, (top + bottom) / 2.0f);
+        // The cut marks beside the middle of the piece as drawn: of its upper
+        // stretch when it is shortened, never on the break lines.
+        const Span& cut = spans.front();
+        if (p.first_of_group && p.group <= row_.nseg && sections_.has(p.group))
+            cut_marks(p, (cut.top + cut.bottom) / 2.0f);
         ends_.bottom = bottom;
         span_ends(p);
     }
@@ -91,7 +95,8 @@ private:
 
     // Stirrups at the zone's spacing, carrying the part of a spacing left over
     // from one piece to the next; a shortened piece shows those outside its
-    // gap.
+    // gap.  The piece that ends a zone takes none below its end, where the
+    // zone and its bars have ended: what is left over stays in the carry.
     void stirrups(const Piece& p, float drawn, const std::vector<Span>& spans)
     {
         if (p.zone > row_.nz || !row_.zone(p.zone).has_stirrups()) return;
@@ -102,6 +107,13 @@ private:
         if (more > 0) {
             n += more;
             carry_ -= static_cast<float>(more) * pitch;
+        }
+        if (p.zone_ends) {
+            const int32_t fit = rt::INT((stirrup_y_ - spans.back().bottom) / pitch + 0.0001f);
+            if (n > fit) {
+                carry_ += static_cast<float>(n - fit) * pitch;
+                n = fit;
+            }
         }
         n = std::clamp(n, 0, kMaxStirrups);
         pile_pen::cage();

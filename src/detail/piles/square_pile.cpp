@@ -164,7 +164,11 @@ void tip_outline(const SquarePile& p, float s)
     PH_LINE(3300.0f, 18.0f, 3300.0f, -18.0f);
 }
 
-// The tip's dimensions, and the overall length under both elevations.
+// The tip's dimensions, and the overall length under both elevations.  The
+// pile's length is its concrete from the head to the point of the tip (the
+// overview draws it so, and the part between the two full-size ends is
+// LEN - 4300): the overall line ends at the tip's point, and the tip rod
+// beyond it has a dimension of its own in the chain.
 void lengths(const SquarePile& p, float x0, float s)
 {
     const float h = p.h;
@@ -173,15 +177,16 @@ void lengths(const SquarePile& p, float x0, float s)
     TXT_BARSP(6, 100, 2200.0f, ty, 0.0f, 1, s);
     TXT_BARSP(6, 50, 3000.0f, ty, 0.0f, 1, s);
     const float y1 = -700.0f - h, y2 = -1000.0f - h;
+    const float point = 4000.0f;
     PH_LINE(x0 + 2000.0f, y1, 1700.0f, y1);
-    PH_LINE(x0, y2, 4100.0f, y2);
+    PH_LINE(x0, y2, point, y2);
     PH_LINE(x0, y1, x0, y2);
-    PH_LINE(4100.0f, y1, 4100.0f, y2);
+    PH_LINE(point, y1, point, y2);
     number(p.LEN, 0.0f, y2, s);
     number(p.LEN - 4300.0f, 0.0f, y1, s);
     pile_pen::annotation_wide();
     pile_slash(x0, y2, s, false);
-    pile_slash(4100.0f, y2, s, false);
+    pile_slash(point, y2, s, false);
 }
 
 void tip_cage(const SquarePile& p)

@@ -15,7 +15,8 @@ using Centres = std::vector<std::pair<double, double>>;
 
 // A stepped socket cap (ZCT-2, 1200 high): the socket in the top step, 75
 // wider than the 500 column at the top and 50 at its floor, the column stub
-// standing in it, the two socket outlines in plan; no columns of the cap.
+// standing in it; in plan the socket's rim and floor and the column; no
+// columns of the cap.
 TEST_F(CapDetail, SteppedSocketCap)
 {
     HostCap(2).subtype = 0;
@@ -34,8 +35,9 @@ TEST_F(CapDetail, SteppedSocketCap)
         }
     }
     EXPECT_TRUE(socket);
+    EXPECT_EQ(Squares(650), (Centres{{0, 0}}));
     EXPECT_EQ(Squares(600), (Centres{{0, 0}}));
-    EXPECT_EQ(Squares(550), (Centres{{0, 0}}));
+    EXPECT_EQ(Squares(500), (Centres{{0, 0}}));
     EXPECT_TRUE(AllFinite());
 }
 

@@ -133,10 +133,36 @@ TEST_F(CapDetail, TriangularCapOfListedCorners)
     EXPECT_EQ(Circles(300).size(), 3u);
     EXPECT_EQ(ChainX(2020), (Lengths{831, 901, 901, 831}));
     EXPECT_EQ(ChainY(-1852), (Lengths{480, 1560, 960}));
-    // Listed corners give no band geometry: no band diagram and its count.
-    EXPECT_EQ(CountTexts(utf8(u8"每边")), 0);
     EXPECT_EQ(CountTexts("-2.000"), 1);
     EXPECT_TRUE(AllFinite());
+}
+
+// ZCT-5's corners make the triangle of the sized form without a cut (side
+// 3464.1, centre at the origin, DA = 1000 to the lower side): its bands at
+// the lower left corner (-1732.05, -1000) are drawn as the sized form's,
+// six bars of 18 at 150 (a span of 750), the first 50 from its side, from
+// the 500 column's face towards the corner along the bottom side and, as its
+// mirror image about the corner's bisector, along the left side.
+TEST_F(CapDetail, TriangleOfListedCornersGetsItsBarBands)
+{
+    SetUpAndDraw(5);
+    const double da = 1000.0, half_side = 1732.05, r3 = std::sqrt(3.0);
+    auto mirror = [&](double x, double y) { return std::pair{x * 0.5 + y * r3 / 2, x * r3 / 2 - y * 0.5}; };
+    for (int m = 1; m <= 6; ++m) {
+        SCOPED_TRACE(m);
+        const double t = (150.0 * (m - 1) + 50) / r3;
+        const double l = std::min(std::fabs(half_side - t - 28.867514), std::fabs(half_side + t - 28.867514));
+        const double y = -(da - 50 - 150.0 * (m - 1));
+        EXPECT_TRUE(HasLine(-l, y, -250, y));
+        const auto [x1, y1] = mirror(-l, y);
+        const auto [x2, y2] = mirror(-250, y);
+        EXPECT_TRUE(HasLine(x1, y1, x2, y2)) << x1 << "," << y1 << " " << x2 << "," << y2;
+    }
+    // The band's extent (5 x 150 + 50 deep) marked across the bottom side
+    // half a side less half the column from the corner.
+    EXPECT_TRUE(HasLine(-250, -da, -250, -da + 800));
+    EXPECT_EQ(CountTexts(utf8(u8"(每边 6根)")), 1);
+    EXPECT_EQ(CountTexts("18@150"), 3);   // the section's two labels and the band's
 }
 
 TEST_F(CapDetail, HexagonalCapOfListedCorners)
@@ -190,11 +216,16 @@ TEST_F(CapDetail, SocketCap)
     // The top of the upper step either side of the socket.
     EXPECT_TRUE(HasLine(-375, 5700, -800, 5700));
     EXPECT_TRUE(HasLine(375, 5700, 800, 5700));
-    // The socket in plan: 700 x 500 and 650 x 450 about the column.
-    EXPECT_TRUE(HasLine(-350, -250, 350, -250));
-    EXPECT_TRUE(HasLine(350, 250, -350, 250));
-    EXPECT_TRUE(HasLine(-325, -225, 325, -225));
-    EXPECT_TRUE(HasLine(325, 225, -325, 225));
+    // The socket in plan as the section shows it: its rim 750 x 550 (75
+    // outside the column) and its floor 700 x 500 (50 outside, where the
+    // plan's dimensions put it), and the 600 x 400 column standing in it,
+    // where the plan's extension lines at +-300 and +-200 point.
+    for (const double hx : {375.0, 350.0, 300.0}) {
+        const double hy = hx - 100.0;
+        EXPECT_TRUE(HasLine(-hx, -hy, hx, -hy)) << hx;
+        EXPECT_TRUE(HasLine(hx, hy, -hx, hy)) << hx;
+    }
+    EXPECT_FALSE(HasLine(-325, -225, 325, -225));   // nothing 25 outside the column
     // Section heights at x = 1300 + 190: cushion and the two steps, nothing
     // above them (a socket cap is as high as its steps).
     EXPECT_EQ(ChainY(1490, 3000, 7000), (Lengths{100, 800, 600}));

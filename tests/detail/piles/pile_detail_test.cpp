@@ -158,6 +158,33 @@ TEST_F(PileDetail, LongPiecesAreShortenedBetweenTwoBreakLines)
     EXPECT_EQ(texts_trimmed("-30.000").size(), 1u);   // the bottom level from the real length
 }
 
+// A zone of 5333 at 200 rounds to 27 spacings (5400), but its hoops end with
+// the zone and its bars at -5333: 26 hoops under the top line, the last at
+// -5200, none below.
+TEST_F(PileDetail, HoopsStopAtTheEndOfTheirZone)
+{
+    set_round(2, 600, 16000, 150, 20, 30, {{6.22f, 5333}}, {{10.2f, 5333}});
+    draw();
+    // Bar circle: 600 - 2 x 30 + 10 less the 22 mm bars, 528 across.
+    std::vector<double> hoops;
+    for (const Line& l : lines())
+        if (near(l.x1, -264) && near(l.x2, 264) && near(l.y1, l.y2)) hoops.push_back(l.y1);
+    ASSERT_FALSE(hoops.empty());
+    EXPECT_EQ(hoops.size(), 27u);   // the top line and 26 hoops
+    EXPECT_NEAR(*std::ranges::min_element(hoops), -5200.0, 0.01);
+}
+
+// A first piece of 6667, longer than Q D = 6000, is drawn 6000 long with its
+// break lines at -3000 and -3000 - s: the cut marks of section 1 stand at
+// the middle of the stretch above them, -1500, not on the break.
+TEST_F(PileDetail, CutMarksOfAShortenedPieceStandBesideItsDrawnPart)
+{
+    set_round(2, 600, 20000, 150, 20, 30, {{6.22f, 6667}}, {{10.2f, 6667}});
+    draw();
+    EXPECT_TRUE(has_text("1", -400, -1500 + 30));
+    EXPECT_TRUE(has_text("1", 400, -1500 + 20));
+}
+
 TEST_F(PileDetail, GroupAndZoneEndingTogetherGiveOneTickOnEachColumn)
 {
     set_round(2, 600, 12000, 150, 20, 30, {{6.22f, 3000}}, {{10.2f, 3000.0005f}});

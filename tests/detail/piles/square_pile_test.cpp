@@ -93,6 +93,29 @@ TEST_F(SquarePile, WithoutASecondBarSetNoDiamondNoMidSideBarsNoCentreBar)
     for (const Line& l : lines()) EXPECT_FALSE(near(l.y1, 0) && near(l.y2, 0) && near(l.x1, 1000)) << l.x2;
 }
 
+// Under the two full-size ends the chain and the part between them add up to
+// the overall length: for a 12 m pile of side 400 the head's 200 + 800 + 1000,
+// the 7700 between the ends and the tip's 1000 + 600 + 100 + 600 up to the
+// tip's point give 12000; the tip rod's 100 beyond the point stands outside
+// the overall line.
+TEST_F(SquarePile, TheLengthChainAddsUpToTheOverallLength)
+{
+    draw(400, 12000, 16, {});
+    const double h = 200.0, chain_y = -400.0 - h, overall_y = -1000.0 - h;
+    double from = 1e9, to = -1e9;
+    for (const Line& l : lines())
+        if (near(l.y1, overall_y) && near(l.y2, overall_y)) from = std::min({from, l.x1, l.x2}), to = std::max({to, l.x1, l.x2});
+    ASSERT_LT(from, to);
+    double sum = 0.0;
+    for (const LoggedCall& d : host_.of("DIMLINE"))
+        if (near(d.r(5), chain_y) && d.r(4) >= from - 0.5 && d.r(6) <= to + 0.5) sum += std::stod(d.text(1));
+    const std::vector<Text> between = texts_trimmed("7700");
+    ASSERT_EQ(between.size(), 1u);
+    EXPECT_NEAR(sum + 7700.0, 12000.0, 0.5);
+    EXPECT_NEAR(to, 4000.0, 0.5);   // the tip's point
+    EXPECT_EQ(texts_trimmed("12000").size(), 2u);   // the overall length, and again in the overview
+}
+
 TEST_F(SquarePile, ALayeredRowWithoutGeologyIsTenMetresLonger)
 {
     CKFDAT.DZSWITCH = 0;

@@ -124,7 +124,7 @@ TEST_F(SampleSetup, OutlineCapRowsColumnByColumn)
                                                    0, -1040, -900.67f, 520, 900.67f, 520, 0, 100}));
     // ZCT-5: the triangle lists its three corners; its bars are rewritten as
     // six bars along one side and a spacing of 1000 / 5 along the other.
-    EXPECT_EQ(RowOf(5, 1, 34), (std::vector<float>{3, -1, 1500, -2.0f, 400, 0, 0, 0, 6.05f, 2018.2f,  //
+    EXPECT_EQ(RowOf(5, 1, 34), (std::vector<float>{3, -1, 1500, -2.0f, 400, 0, 0, 0, 6.05f, 2018.15f,  //
                                                    0, 0, 1000, 0, 0, 1, 3, 1, 500, 500,               //
                                                    -1732.05f, -1000, 1732.05f, -1000, 0, 2000,         //
                                                    0, 1040, -900.67f, -520, 900.67f, -520, 0, 100}));

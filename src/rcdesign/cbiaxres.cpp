@@ -1,0 +1,3 @@
+#include "rcdesign/cbiaxres.h"
+
+CBIAXRES_t CBIAXRES{};

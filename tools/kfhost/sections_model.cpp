@@ -1,0 +1,91 @@
+#include "sections_model.h"
+
+#include <algorithm>
+#include <stdexcept>
+
+#include "loader/kfsr_file.h"
+#include "loader/kfsr_model.h"
+#include "loader/kfsr_reader.h"
+#include "model/registry/forcallc_sections.h"
+#include "model/sections/sec_lib.h"
+#include "rt/units.h"
+
+namespace kfhost {
+namespace {
+
+constexpr int32_t kModelUnit = 61;
+
+kfsr::Model read_model(const std::filesystem::path& file)
+{
+    const rt::OpenSpec spec{rt::FileStatus::Old, rt::Access::Direct, rt::Form::Unformatted, kfsr::kRecordLength};
+    if (!rt::ok(rt::open_unit(kModelUnit, file.string(), spec)))
+        throw std::runtime_error(file.string() + ": the model file cannot be opened");
+    kfsr::Model model;
+    const kfsr::Status status = kfsr::read_model_file(kModelUnit, kfsr::Options{}, model);
+    rt::close_unit(kModelUnit);
+    if (status != kfsr::Status::Read) throw std::runtime_error(file.string() + ": the model file was refused");
+    return model;
+}
+
+void fill_section_library(const kfsr::Model& model)
+{
+    int32_t id = 0;
+    for (const kfsr::StripSection& s : model.strip_sections) {
+        ++id;
+        const int32_t unused = 0;
+        SETTJSECDATA(id, s.bwall, s.type, s.b, s.h, s.h1_wlh, s.b1_wlb, s.bottom, s.ec, s.zj_btop4, s.gj,
+                     s.wlzj_hall, s.wlgj_btop6, unused, s.hendl, s.hendr);
+        if (s.has_flag) SetTjSecFlag(id, s.flag);
+    }
+    int32_t row = 0;
+    for (const kfsr::BeamSection& q : model.ring_beam_sections) {
+        ++row;
+        SETQBEAMDATA(row, q.value[0], q.value[1], q.value[2], q.value[3], q.real);
+    }
+}
+
+bool same_place(const kfsr::Placement& a, const kfsr::Placement& b)
+{
+    if (a.net != 0 && a.net == b.net) return true;
+    return (a.node1 == b.node1 && a.node2 == b.node2) || (a.node1 == b.node2 && a.node2 == b.node1);
+}
+
+// The ring beams on the footings of a section: their rows and centres.
+void add_ring_beams(const kfsr::Model& model, const kfsr::Placement& footing, TjDetail& d)
+{
+    for (const kfsr::Placement& r : model.ring_beams) {
+        if (!same_place(r, footing) || r.section == d.ring1 || r.section == d.ring2) continue;
+        if (d.ring1 == 0) {
+            d.ring1 = r.section, d.ring1_x = r.ecc;
+        } else if (d.ring2 == 0) {
+            d.ring2 = r.section, d.ring2_x = r.ecc;
+        }
+    }
+}
+
+} // namespace
+
+SectionDetails load_section_details(const std::filesystem::path& file)
+{
+    const kfsr::Model model = read_model(file);
+    fill_section_library(model);
+    SectionDetails out;
+    for (const kfsr::Placement& f : model.strip_footings) {
+        if (f.section >= kFirstPolySectionId) {
+            ++out.polygon_sections_skipped;
+            continue;
+        }
+        if (f.section < 1) continue;
+        auto it = std::find_if(out.table.begin(), out.table.end(), [&](const TjDetail& d) { return d.section == f.section; });
+        if (it == out.table.end()) {
+            out.table.push_back(TjDetail{f.section, 0, 0, 0, 0, 0});
+            out.placed.push_back(0);
+            it = out.table.end() - 1;
+        }
+        ++out.placed[static_cast<std::size_t>(it - out.table.begin())];
+        add_ring_beams(model, f, *it);
+    }
+    return out;
+}
+
+} // namespace kfhost
