@@ -147,18 +147,11 @@ CLI::App* add_pile_command(CLI::App& app, PileOptions& options)
 
 int run_pile(const PileOptions& options, std::ostream& out, std::ostream& err)
 {
-    std::vector<fs::path> created;
     RunOptions run;
     run.project_dir = options.project_dir;
     run.out_dir = options.out_dir;
     run.png = options.png;
-    try {
-        prepare(run, created, err);
-    } catch (const std::exception& e) {
-        remove_empty_folders(created);
-        err << "kfhost: " << e.what() << "\n";
-        return kFailed;
-    }
+    if (!prepare_reporting(run, err)) return kFailed;
     PileHost host(host_options(run, err), options);
     ScopedHost installed(&host);
     ScopedCurrentFolder in_work(run.out_dir);
