@@ -18,8 +18,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     std::istringstream words(text);
     std::string a, b, c;
     words >> a >> b >> c;
-    (void)table.layer(b);
+    (void)table.find_layer(b);
     (void)table.text(b, c);
-    (void)table.layer("");
+    (void)table.find_layer("");
     return 0;
 }

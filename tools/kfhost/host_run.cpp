@@ -256,6 +256,19 @@ void prepare(const RunOptions& options, std::vector<fs::path>& created, std::ost
     prepare_work_folder(options.project_dir, options.out_dir, created);
 }
 
+bool prepare_reporting(const RunOptions& options, std::ostream& err)
+{
+    std::vector<fs::path> created;
+    try {
+        prepare(options, created, err);
+        return true;
+    } catch (const std::exception& e) {
+        remove_empty_folders(created);
+        err << "kfhost: " << fault_message(e) << "\n";
+        return false;
+    }
+}
+
 PlotHostOptions host_options(const RunOptions& options, std::ostream& err)
 {
     const fs::path out = fs::absolute(options.out_dir);

@@ -39,6 +39,11 @@ public:
 // made; throws with the message.
 void prepare(const RunOptions& options, std::vector<std::filesystem::path>& created, std::ostream& err);
 
+// As prepare(), for a command that has nothing to undo of its own: a fault is
+// said on `err`, the folders made for the run are removed, and the answer is
+// false.
+bool prepare_reporting(const RunOptions& options, std::ostream& err);
+
 // Reads the project's geology file (copied into the work folder) with the
 // module's geology reader before the set-up, as the host's geology input
 // does, so that the single-pile details see the site's layers, and places its

@@ -7,6 +7,8 @@
 //   kfhost sections PROJECT_DIR -o OUTDIR [--png] [--trace] [--frame]
 //   kfhost loads PROJECT_DIR [--source NAME] [--json]
 //   kfhost design SECTION.json [--json]
+//   kfhost contours PROJECT_DIR -o OUTDIR [--png]
+//   kfhost pile PROJECT_DIR -o OUTDIR --size D --length H --top Z --force H0 --moment M0 --axial N0 [...]
 //   kfhost model PROJECT_DIR [--json]
 #include <cstdlib>
 #include <filesystem>
@@ -15,11 +17,13 @@
 
 #include <CLI/CLI.hpp>
 
+#include "contours_command.h"
 #include "design.h"
 #include "host_run.h"
-#include "sections.h"
 #include "loads.h"
 #include "model_summary.h"
+#include "pile_command.h"
+#include "sections.h"
 #include "tables.h"
 #include "work_folder.h"
 
@@ -75,6 +79,10 @@ int main(int argc, char** argv)
     CLI::App* section = app.add_subcommand("design", "design one column section for the combinations of its file");
     section->add_option("SECTION", design.file, "section file (JSON, see docs/design-format.md)")->required();
     section->add_flag("--json", design.json, "print one JSON object");
+    kfhost::PileOptions pile;
+    CLI::App* lateral = kfhost::add_pile_command(app, pile);
+    kfhost::ContoursOptions contours;
+    CLI::App* contour = kfhost::add_contours_command(app, contours);
 
     kfhost::ModelOptions model;
     CLI::App* load = app.add_subcommand("model", "load the project's kfsr.kf and print what the model holds");
@@ -96,6 +104,8 @@ int main(int argc, char** argv)
         if (*strip) return kfhost::run_sections(sections, std::cout, std::cerr);
         if (*import) return kfhost::run_loads(loads, std::cout, std::cerr);
         if (*section) return kfhost::run_design(design, std::cout, std::cerr);
+        if (*lateral) return kfhost::run_pile(pile, std::cout, std::cerr);
+        if (*contour) return kfhost::run_contours(contours, std::cout, std::cerr);
         if (*load) return kfhost::run_model(model, std::cout, std::cerr);
         return kfhost::run_selftest(selftest, std::cout, std::cerr);
     } catch (const std::exception& e) {
