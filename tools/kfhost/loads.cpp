@@ -13,12 +13,10 @@
 #include "host/kf_records.h"
 #include "host_run.h"
 #include "loader/kfsr_reader.h"
-#include "loads/com_coef.h"
 #include "loads/forcallc_loads.h"
 #include "loads/import/formula_class.h"
 #include "loads/import/load_case_records.h"
 #include "loads/import/load_source_menu.h"
-#include "model/registry/forcallc_net.h"
 #include "plothost/gbk.h"
 #include "plothost/host_cell.h"
 #include "plothost/script.h"
@@ -44,8 +42,8 @@ constexpr std::array<SourceName, 7> kSources{{
     {"direct", 1}, {"hov", 4}, {"dunra", 6}, {"lobis", 8}, {"masonry", 3}, {"rv", 2}, {"yk", 5},
 }};
 
-// The model file of the work folder into the shared records; its loads,
-// coefficients and grid lines into the stores.
+// The model file of the work folder into the shared records, the component
+// model and the load stores; the loads sorted for the import.
 void load_model()
 {
     const rt::OpenSpec spec{rt::FileStatus::Old, rt::Access::Direct, rt::Form::Unformatted, kfsr::kRecordLength};
@@ -54,15 +52,6 @@ void load_model()
     const kfsr::Status status = kfsr::read_model_file(kModelUnit, {}, model);
     rt::close_unit(kModelUnit);
     if (status != kfsr::Status::Read) throw std::runtime_error("kfsr.kf could not be read");
-    DELALLNETDATA();
-    for (const auto& g : model.grid_lines) ADDNETDATA(g.data());
-    if (model.has_loads) SETCOMCOEF(model.coefficients.data());
-    for (const kfsr::NodeLoad& l : model.node_loads) {
-        const auto& q = l.value;
-        UPDATALOADSDATA(l.code / 100, l.code % 100, q[1], q[2], q[0], q[3], q[4], l.node);
-    }
-    for (const kfsr::LineLoad& l : model.line_loads)
-        ADDLINELOADSDATA(l.code / 100, l.code % 100, l.value[0], l.value[1], l.value[2], l.net);
     SORTLOADDATA();
     SORTLINELOADDATA();
 }

@@ -6,7 +6,6 @@
 #include "loader/kfsr_file.h"
 #include "loader/kfsr_model.h"
 #include "loader/kfsr_reader.h"
-#include "model/registry/forcallc_sections.h"
 #include "model/sections/sec_lib.h"
 #include "rt/units.h"
 
@@ -25,23 +24,6 @@ kfsr::Model read_model(const std::filesystem::path& file)
     rt::close_unit(kModelUnit);
     if (status != kfsr::Status::Read) throw std::runtime_error(file.string() + ": the model file was refused");
     return model;
-}
-
-void fill_section_library(const kfsr::Model& model)
-{
-    int32_t id = 0;
-    for (const kfsr::StripSection& s : model.strip_sections) {
-        ++id;
-        const int32_t unused = 0;
-        SETTJSECDATA(id, s.bwall, s.type, s.b, s.h, s.h1_wlh, s.b1_wlb, s.bottom, s.ec, s.zj_btop4, s.gj,
-                     s.wlzj_hall, s.wlgj_btop6, unused, s.hendl, s.hendr);
-        if (s.has_flag) SetTjSecFlag(id, s.flag);
-    }
-    int32_t row = 0;
-    for (const kfsr::BeamSection& q : model.ring_beam_sections) {
-        ++row;
-        SETQBEAMDATA(row, q.value[0], q.value[1], q.value[2], q.value[3], q.real);
-    }
 }
 
 bool same_place(const kfsr::Placement& a, const kfsr::Placement& b)
@@ -68,7 +50,6 @@ void add_ring_beams(const kfsr::Model& model, const kfsr::Placement& footing, Tj
 SectionDetails load_section_details(const std::filesystem::path& file)
 {
     const kfsr::Model model = read_model(file);
-    fill_section_library(model);
     SectionDetails out;
     for (const kfsr::Placement& f : model.strip_footings) {
         if (f.section >= kFirstPolySectionId) {

@@ -1,12 +1,7 @@
 // What the host takes from the project's foundation model file for the
-// strip-footing section details: the model read by the module's loader, the
-// section library filled from its strip-footing and ring-beam sections, and
-// the table of details, one per strip-footing section placed.
-//
-// The loader does not yet carry the model over into the component model
-// (the section library stays empty after it), so the host fills the two
-// section tables the details read itself, through the routine-callable
-// interface, from the sections the loader read.
+// strip-footing section details: the model read by the module's loader,
+// which carries its strip-footing and ring-beam sections into the section
+// library, and the table of details, one per strip-footing section placed.
 #pragma once
 
 #include <filesystem>
