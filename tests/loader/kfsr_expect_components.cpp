@@ -1,5 +1,5 @@
 // What a load of a sample_spec file leaves in the component model and the
-// load stores, worked out from the spec as the conversion rules give it.
+// load stores, worked out by hand from the file's description and the conversion rules.
 #include <gtest/gtest.h>
 
 #include <algorithm>

@@ -4,10 +4,12 @@
 #include <cmath>
 #include <cstdio>
 #include <set>
+#include <string_view>
 
 #include "host/kf_records.h"
 #include "plothost/gbk.h"
 #include "project_details.h"
+#include "rt/text_field.h"
 #include "shared/ckfdat.h"
 
 namespace kfhost {
@@ -16,14 +18,13 @@ namespace {
 constexpr double kSameLevel = 0.0005;   // m: levels are kept to the millimetre
 constexpr double kSameLength = 0.1;     // mm: as the set-up compares rows
 
+// A name field as UTF-8: its text (rt::field_text) without leading blanks.
 std::string trimmed_text(const char* data, std::size_t size)
 {
-    std::string text = gbk_to_utf8(data, size);
-    const std::size_t end = text.find('\0');
-    if (end != std::string::npos) text.resize(end);
+    std::string_view text = rt::field_text(data, size);
     const std::size_t first = text.find_first_not_of(' ');
-    const std::size_t last = text.find_last_not_of(' ');
-    return first == std::string::npos ? std::string() : text.substr(first, last - first + 1);
+    text.remove_prefix(first == std::string_view::npos ? text.size() : first);
+    return gbk_to_utf8(text.data(), text.size());
 }
 
 std::string pile_type_name(int number)

@@ -177,15 +177,8 @@ void print(const std::string& source_label, bool json, std::ostream& out)
 
 int run_loads(const LoadsOptions& options, std::ostream& out, std::ostream& err)
 {
-    const fs::path work = temporary_folder("kfhost-loads");
-    struct Removed {
-        fs::path folder;
-        ~Removed()
-        {
-            std::error_code ec;
-            fs::remove_all(folder, ec);
-        }
-    } removed{work};
+    const TemporaryFolder temporary("kfhost-loads");
+    const fs::path& work = temporary.path();
     try {
         std::vector<fs::path> created;
         prepare_work_folder(options.project_dir, work, created);
