@@ -6,7 +6,7 @@
 # include that runs back up is found at once; a new folder gets its rank here.
 cmake_minimum_required(VERSION 3.25)
 set(detail_ranks "top=9" "setup=5" "tables=5" "caps=5" "piles=5" "strip=5" "annotation=3" "outline=3" "common=1")
-set(model_ranks "components=6" "rafts=5" "caps=5" "topology=4" "registry=3" "sections=2" "grid=2" "common=1")
+set(model_ranks "plan=9" "levels=8" "outlines=7" "components=6" "rafts=5" "caps=5" "topology=4" "registry=3" "sections=2" "grid=2" "common=1")
 set(allowed_from_loads "model/grid/net_list.h")
 
 # The part of a path under src/SUBSYSTEM/ ("top" for a file directly in it).
