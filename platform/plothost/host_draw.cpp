@@ -125,9 +125,11 @@ void PlotHost::RAFTOUTLINE(const int32_t& n, const float* x, const float* y, con
     canvas_->polyline(points(n, x, y), false);
 }
 
-void PlotHost::FOOTOUTLINE(const int32_t& n, const float* x, const float* y)
+// The module draws the footing's four sides itself right after this call;
+// the stand-in host keeps the name angle as it is.
+void PlotHost::FOOTOUTLINE(const int32_t&, const float*, const float*, const float&, const float&, float&)
 {
-    canvas_->polyline(points(n, x, y), true);
+    note("FOOTOUTLINE");
 }
 
 void PlotHost::HATCHRECT(const float& x1, const float& y1, const float& x2, const float& y2, const int32_t&)

@@ -73,14 +73,8 @@ void PlotHost::INSERTBLOCK(const int32_t& block, const int32_t& mode, const floa
     }
 }
 
-// Solid bodies belong to the host's 3-D view, which drawing files do not
-// show.
-
-void PlotHost::CONE3D(const float&, const float&, const float&, const float&, const float&, const float&,
-                      const float&, const float&, const int32_t&)
-{
-    note("CONE3D");
-}
+// The other solid bodies belong to the host's 3-D view, which drawing files
+// do not show (host_solids.cpp draws the upright ones).
 
 void PlotHost::SWEEPARC3D(const int32_t&, const float*, const float*, const float&, const float&, const float&,
                           const float&, const float&, const float&, const int32_t&, const int32_t&)
@@ -88,19 +82,12 @@ void PlotHost::SWEEPARC3D(const int32_t&, const float*, const float*, const floa
     note("SWEEPARC3D");
 }
 
-void PlotHost::FACE3D(const int32_t&, const float*, const float*, const float*, const int32_t&) { note("FACE3D"); }
 void PlotHost::POLY3D(const int32_t&, const float*, const float*, const float*, const int32_t&) { note("POLY3D"); }
 
 void PlotHost::BAR3D(const int32_t&, const float*, const float*, const float*, const int32_t&, const int32_t*,
                      const int32_t&)
 {
     note("BAR3D");
-}
-
-void PlotHost::SWEEP3D(const int32_t&, const float*, const float*, const float&, const float&, const float&,
-                       const float&, const float&, const float&, const int32_t&, const int32_t&)
-{
-    note("SWEEP3D");
 }
 
 void PlotHost::EXTRUDE3D(const int32_t&, const float*, const float*, const float&, const float&, const float&,

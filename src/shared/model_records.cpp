@@ -1,6 +1,7 @@
 // The model records themselves, zero until the model loader (or the host,
 // through their exported names) fills them.
 #include "shared/model_ccolwallinepoint.h"
+#include "shared/model_celvb.h"
 #include "shared/model_cfbeam.h"
 #include "shared/model_ciraft.h"
 #include "shared/model_cjan.h"
@@ -34,4 +35,5 @@ CDJKIND_t CDJKIND{};
 CTJKINDNET_t CTJKINDNET{};
 CJSPARA_t CJSPARA{};
 CTJBRICK_t CTJBRICK{};
+CELVB_t CELVB{};
 }

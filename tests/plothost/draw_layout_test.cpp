@@ -350,11 +350,13 @@ TEST_F(DrawnTest, OutlinesAndMarks)
     PH_ARCPOLY(1, x.data(), y.data(), flags.data(), 1);  // a circle of diameter 300
     EXPECT_EQ(host_.canvas().primitive_count(), 1u);
     PH_ARCPOLY(4, x.data(), y.data(), flags.data(), 1);
-    PH_FOOTOUTLINE(4, x.data(), y.data());
+    float angle = 30.0f;
+    PH_FOOTOUTLINE(4, x.data(), y.data(), 0.0f, 0.0f, angle);  // the module draws the sides itself
+    EXPECT_EQ(angle, 30.0f);
     PH_FIGURE(0.0f, 0.0f, 0.0f, 150.0f);                // circle and two strokes
-    EXPECT_EQ(host_.canvas().primitive_count(), 6u);
+    EXPECT_EQ(host_.canvas().primitive_count(), 5u);
     PH_HATCHRECT(0.0f, 0.0f, 100.0f, 50.0f, 1);         // one hatched rectangle
-    EXPECT_EQ(host_.canvas().primitive_count(), 7u);
+    EXPECT_EQ(host_.canvas().primitive_count(), 6u);
 }
 
 TEST(Hatch, LinesRunAt45DegreesInsideTheRectangle)

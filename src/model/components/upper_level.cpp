@@ -1,8 +1,9 @@
 #include "model/components/upper_level.h"
 
+#include "shared/model_celvb.h"
+
 namespace {
 constexpr float kLowestLevel = -1.0e7f;
-float upper_level = 0.0f;
 }  // namespace
 
-float GETUPELV() { return upper_level >= kLowestLevel ? upper_level : 0.0f; }
+float GETUPELV() { return CELVB.upper >= kLowestLevel ? CELVB.upper : 0.0f; }
