@@ -73,14 +73,8 @@ void PlotHost::INSERTBLOCK(const int32_t& block, const int32_t& mode, const floa
     }
 }
 
-// Solid bodies belong to the host's 3-D view, which drawing files do not
-// show.
-
-void PlotHost::CONE3D(const float&, const float&, const float&, const float&, const float&, const float&,
-                      const float&, const float&, const int32_t&)
-{
-    note("CONE3D");
-}
+// Solid bodies belong to the host's 3-D view; those that the drawing files
+// show are in host_solids.cpp.
 
 void PlotHost::SWEEPARC3D(const int32_t&, const float*, const float*, const float&, const float&, const float&,
                           const float&, const float&, const float&, const int32_t&, const int32_t&)
@@ -89,18 +83,11 @@ void PlotHost::SWEEPARC3D(const int32_t&, const float*, const float*, const floa
 }
 
 void PlotHost::FACE3D(const int32_t&, const float*, const float*, const float*, const int32_t&) { note("FACE3D"); }
-void PlotHost::POLY3D(const int32_t&, const float*, const float*, const float*, const int32_t&) { note("POLY3D"); }
 
 void PlotHost::BAR3D(const int32_t&, const float*, const float*, const float*, const int32_t&, const int32_t*,
                      const int32_t&)
 {
     note("BAR3D");
-}
-
-void PlotHost::SWEEP3D(const int32_t&, const float*, const float*, const float&, const float&, const float&,
-                       const float&, const float&, const float&, const int32_t&, const int32_t&)
-{
-    note("SWEEP3D");
 }
 
 void PlotHost::EXTRUDE3D(const int32_t&, const float*, const float*, const float&, const float&, const float&,

@@ -1,0 +1,41 @@
+// Solid bodies of the host's 3-D view, drawn into the open drawing as
+// wireframes (solid_view.h).
+#include "plothost/canvas.h"
+#include "plothost/plothost.h"
+#include "plothost/solid_view.h"
+
+namespace {
+
+// Largest point count taken from one call.
+constexpr int32_t kMaxPoints = 100000;
+
+bool usable(int32_t n, const float* x, const float* y) { return n > 0 && n <= kMaxPoints && x && y; }
+
+void draw(Canvas& canvas, solid::Polylines lines)
+{
+    for (std::vector<Point>& line : lines) canvas.polyline(std::move(line), false);
+}
+
+}  // namespace
+
+void PlotHost::CONE3D(const float& xc, const float& yc, const float& z, const float& r1, const float& a1,
+                      const float& a2, const float& h, const float& r2, const int32_t&)
+{
+    draw(*canvas_, solid::cone({xc, yc, z}, r1, a1, a2, h, r2));
+}
+
+void PlotHost::POLY3D(const int32_t& m, const float* x, const float* y, const float* z, const int32_t&)
+{
+    if (!usable(m, x, y) || z == nullptr) return;
+    const auto n = static_cast<std::size_t>(m);
+    draw(*canvas_, solid::side_strip({x, n}, {y, n}, {z, n}));
+}
+
+void PlotHost::SWEEP3D(const int32_t& n, const float* px, const float* py, const float& x1, const float& y1,
+                       const float& z1, const float& x2, const float& y2, const float& z2, const int32_t&,
+                       const int32_t&)
+{
+    if (!usable(n, px, py)) return;
+    const auto k = static_cast<std::size_t>(n);
+    draw(*canvas_, solid::sweep({px, k}, {py, k}, {x1, y1, z1}, {x2, y2, z2}));
+}
