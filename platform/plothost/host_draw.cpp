@@ -9,6 +9,7 @@
 #include "plothost/dimension.h"
 #include "plothost/host_fields.h"
 #include "plothost/plothost.h"
+#include "plothost/services.h"
 #include "plothost/text_runs.h"
 
 namespace {
@@ -109,15 +110,20 @@ void PlotHost::FIGURE(const float& x, const float& y, const float& angle, const 
     canvas_->polyline({{x + dy, y - dx}, {x - dy, y + dx}}, false);
 }
 
-// Arc vertices are drawn as plain vertices.  One point is a circle: centre
-// point 1, diameter x(2).
-void PlotHost::ARCPOLY(const int32_t& n, const float* x, const float* y, const int32_t*, const int32_t&)
+// A point flagged 1 is the middle of an arc through its two neighbours
+// (services.h, arc_polyline).  One point is a circle: centre point 1,
+// diameter x(2).
+void PlotHost::ARCPOLY(const int32_t& n, const float* x, const float* y, const int32_t* flags, const int32_t&)
 {
     if (n == 1 && x != nullptr && y != nullptr) {
         canvas_->circle({x[0], y[0]}, 0.5 * x[1], false);
         return;
     }
-    canvas_->polyline(points(n, x, y), false);
+    if (n <= 0 || n > kMaxPoints || x == nullptr || y == nullptr) return;
+    const auto size = static_cast<std::size_t>(n);
+    std::vector<Point> out;
+    for (const svc::Point& p : svc::arc_polyline({x, size}, {y, size}, flags)) out.push_back({p.x, p.y});
+    canvas_->polyline(std::move(out), false);
 }
 
 void PlotHost::RAFTOUTLINE(const int32_t& n, const float* x, const float* y, const float*, const int32_t&)

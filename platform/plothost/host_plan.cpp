@@ -7,6 +7,7 @@
 // (nothing found) and the callers' other values stay as they were.
 //
 // Conventions chosen here, where the callers leave them open:
+// - PILEARC: the outline of services.h's pile_arc_outline.
 // - Outlines (COLOUTLINE, MEMBERPOLY): a rectangular section as its four
 //   corners counter-clockwise; a round section as one point, its centre, with
 //   its diameter (not the radius) in x(2).
@@ -130,12 +131,15 @@ void PlotHost::MEMBERPOLY(int32_t& n, const void* section, float* x, float* y)
     n = section_outline(*static_cast<const KfSection*>(section), {0.0, 0.0}, 0.0, x, y);
 }
 
-void PlotHost::PILEARC(const float& /*x*/, const float& /*y*/, const float& /*angle*/, const float& /*c*/,
-                       const float& /*a*/, const float& /*b*/, float* /*work*/, int32_t& n, float* /*xo*/,
-                       float* /*yo*/, int32_t* /*flags*/, const int32_t& /*style*/)
+// The outline of a pile with arcs (services.h, pile_arc_outline): A x B with
+// its corners rounded by C.  The work values are not used.
+void PlotHost::PILEARC(const float& x, const float& y, const float& angle, const float& c, const float& a,
+                       const float& b, float* /*work*/, int32_t& n, float* xo, float* yo, int32_t* flags,
+                       const int32_t& style)
 {
-    note("PILEARC: not computed");
     n = 0;
+    if (xo == nullptr || yo == nullptr || flags == nullptr) return;
+    n = svc::pile_arc_outline({x, y}, angle, a, b, c, style, xo, yo, flags);
 }
 
 void PlotHost::MERGEHOLES(int32_t& /*nloops*/, int32_t* /*starts*/, float* /*xl*/, float* /*yl*/,

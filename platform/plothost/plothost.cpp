@@ -73,16 +73,14 @@ void PlotHost::INSERTBLOCK(const int32_t& block, const int32_t& mode, const floa
     }
 }
 
-// The other solid bodies belong to the host's 3-D view, which drawing files
-// do not show (host_solids.cpp draws the upright ones).
+// Solid bodies belong to the host's 3-D view; those that the drawing files
+// show are in host_solids.cpp.
 
 void PlotHost::SWEEPARC3D(const int32_t&, const float*, const float*, const float&, const float&, const float&,
                           const float&, const float&, const float&, const int32_t&, const int32_t&)
 {
     note("SWEEPARC3D");
 }
-
-void PlotHost::POLY3D(const int32_t&, const float*, const float*, const float*, const int32_t&) { note("POLY3D"); }
 
 void PlotHost::BAR3D(const int32_t&, const float*, const float*, const float*, const int32_t&, const int32_t*,
                      const int32_t&)

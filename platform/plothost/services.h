@@ -55,6 +55,19 @@
 // - sort_descending (SORTINTS): largest first, so that records deleted in
 //   list order do not move the ones still to be deleted, and the zeros that
 //   end the list come last.
+// - pile_arc_outline (PILEARC): the outline of a pile with arcs is the
+//   rectangle a x b centred on the pile, turned by its angle (radians), with
+//   its four corners rounded by radius c (limited to half the shorter side;
+//   c <= 0 leaves them square), counter-clockwise from where the left side
+//   meets the rounding of the corner (-a/2, -b/2), closed on its first point.  Style 72
+//   (the 3-D bodies) gives the roundings as chords, kChordsPerCorner to a
+//   corner, all flags 0 (29 points); any other style gives each rounding as
+//   its start, its middle flagged 1 and its end (13 points), as ARCPOLY
+//   draws it.  At most kPileArcPoints points.
+// - arc_polyline (ARCPOLY): a point flagged 1 between two others is the
+//   middle of a circular arc from the point before it to the one after; the
+//   arc is drawn through the three points (as a straight run when they lie
+//   on a line).  Other points are plain vertices.
 //
 // Texts (GBK bytes; a text is never read past its length nor past a NUL)
 // - trimmed_length (LENTRIM): the length without trailing blanks, up to the
@@ -81,6 +94,7 @@
 #include <cstdint>
 #include <span>
 #include <string_view>
+#include <vector>
 
 namespace svc {
 
@@ -132,6 +146,15 @@ int clean_polygon(int n, float* x, float* y, double tol);
 
 // The corners of a turned rectangle, counter-clockwise.
 void rect_corners(Point centre, double w, double h, double angle_rad, Point out[4]);
+
+inline constexpr int kChordsPerCorner = 6;
+inline constexpr int kPileArcPoints = 4 * (kChordsPerCorner + 1) + 1;
+inline constexpr int kPileArcStyle3d = 72;
+// Writes at most kPileArcPoints points and flags; returns the count.
+int pile_arc_outline(Point centre, double angle_rad, double a, double b, double c, int style, float* x, float* y,
+                     int32_t* flags);
+// The outline of n points (flags may be null: no arcs) as a polyline.
+std::vector<Point> arc_polyline(std::span<const float> x, std::span<const float> y, const int32_t* flags);
 
 struct StepSizes {
     int a = 0;

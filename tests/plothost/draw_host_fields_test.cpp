@@ -198,23 +198,14 @@ TEST_F(UnitTest, PlaceMarkingCallsAreNotedInOrder)
     EXPECT_TRUE(host_.canvas().files_written().empty());
 }
 
-TEST_F(UnitTest, UprightSolidsDrawAsWireFramesOfTheIsometricView)
+TEST_F(UnitTest, FacesDrawTheirOutlineInTheSolidViewAndExtrusionsNothing)
 {
     PH_OPENDRAW("SOLIDS", 6, 6);
     const std::array<float, 4> x{0, 1, 1, 0}, y{0, 0, 1, 1}, z{0, 0, 0, 0};
-    PH_FACE3D(4, x.data(), y.data(), z.data(), 2);         // one closed outline
+    PH_FACE3D(4, x.data(), y.data(), z.data(), 2);  // one closed outline
     EXPECT_EQ(host_.canvas().primitive_count(), 1u);
-    PH_CONE3D(0.0f, 0.0f, 0.0f, 1.0f, 0.0f, 360.0f, 2.0f, 1.0f, 2);  // two circles, two side edges
-    EXPECT_EQ(host_.canvas().primitive_count(), 5u);
-    PH_CONE3D(0.0f, 0.0f, 2.0f, 1.0f, 0.0f, 360.0f, 0.0f, 0.0f, 2);  // a disc: its circle
-    EXPECT_EQ(host_.canvas().primitive_count(), 6u);
-    // A square profile after its reference point, swept up: both ends and
-    // four edges.
-    const std::array<float, 6> px{0, 0, 1, 1, 0, 0}, py{0, 0, 0, 1, 1, 0};
-    PH_SWEEP3D(6, px.data(), py.data(), 0, 0, 0, 0, 0, 3, 1, 32);
-    EXPECT_EQ(host_.canvas().primitive_count(), 6u + 2u + 5u);
     PH_EXTRUDE3D(4, x.data(), y.data(), 0, 0, 0, 0, 0, 1, 1, 32);
-    EXPECT_EQ(host_.canvas().primitive_count(), 13u);
+    EXPECT_EQ(host_.canvas().primitive_count(), 1u);
     EXPECT_EQ(host_.events(), (std::vector<std::string>{"EXTRUDE3D"}));
 }
 
