@@ -4,6 +4,7 @@
 #pragma once
 
 #include <cstring>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -58,11 +59,11 @@ protected:
     // The operation names logged, leaving out the ones that only compute.
     std::vector<std::string> Drawn() const
     {
+        static const std::set<std::string> computing{"COLOUTLINE", "MEMBERPOLY", "COLUMNPOS", "MAXVAL",
+                                                     "MINVAL",     "LENTRIM",    "INT2STR",   "RECTCORNERS"};
         std::vector<std::string> out;
         for (const LoggedCall& c : recorder_.calls)
-            if (c.op != "COLOUTLINE" && c.op != "MAXVAL" && c.op != "MINVAL" && c.op != "LENTRIM" &&
-                c.op != "INT2STR" && c.op != "RECTCORNERS")
-                out.push_back(c.op);
+            if (!computing.contains(c.op)) out.push_back(c.op);
         return out;
     }
     std::vector<LoggedCall> Of(const std::string& op) const { return recorder_.of(op); }
