@@ -151,7 +151,9 @@ void Canvas::polygon(std::vector<Point> points)
 void Canvas::arc(Point centre, double radius, double a1, double a2)
 {
     if (!finite(centre) || !std::isfinite(radius) || !std::isfinite(a1) || !std::isfinite(a2)) return;
-    a2 = a1 + std::fmod(std::fmod(a2 - a1, 360.0) + 360.0, 360.0);  // counter-clockwise sweep below 360
+    // A sweep of a full turn or more is the whole circle; any other runs
+    // counter-clockwise below 360 degrees.
+    a2 = std::fabs(a2 - a1) >= 360.0 ? a1 + 360.0 : a1 + std::fmod(std::fmod(a2 - a1, 360.0) + 360.0, 360.0);
     add(ArcShape{centre, std::fabs(radius), a1, a2, false});
 }
 

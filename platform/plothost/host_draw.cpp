@@ -89,9 +89,12 @@ void PlotHost::ARC(const float& xc, const float& yc, const float& r, const float
 
 void PlotHost::CIRCLE(const float& xc, const float& yc, const float& r) { canvas_->circle({xc, yc}, r, false); }
 
-void PlotHost::DISC(const float& xc, const float& yc, const float& r, const int32_t&)
+// Mode 1 fills the circle (bar dots, pile symbols); any other mode (the
+// round columns of the plan, mode 2) draws its outline, so that the label
+// written inside stays legible.
+void PlotHost::DISC(const float& xc, const float& yc, const float& r, const int32_t& mode)
 {
-    canvas_->circle({xc, yc}, r, true);
+    canvas_->circle({xc, yc}, r, mode == 1);
 }
 
 void PlotHost::FILLPOLY(const int32_t& n, const float* x, const float* y, const int32_t&)

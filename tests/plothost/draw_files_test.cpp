@@ -114,6 +114,11 @@ TEST_F(DrawFileTest, ArcsAreWrittenCounterClockwiseTheirOwnWayRound)
         const std::string svg = read(host_.canvas().files_written().back());
         EXPECT_NE(svg.find(std::string("A100 100") + c.flags), std::string::npos) << svg;
     }
+    // A full turn, the way the column caps draw their round outlines.
+    open_draw("ARC");
+    PH_ARC(0.0f, 0.0f, 100.0f, 0.0f, 360.0f);
+    PH_CLOSEDRAW();
+    EXPECT_EQ(count(read(host_.canvas().files_written().back()), "<circle"), 1);
 }
 
 TEST_F(DrawFileTest, EmptyDrawingStillGivesABlankPage)
