@@ -27,6 +27,9 @@ constexpr float kDegToRad = std::numbers::pi_v<float> / 180.0f;
 // Column j's cap, -1 for none (entry j - 1).
 std::array<int32_t, kCapIndexSize> cap_index;
 
+// All columns: every entry of the index, so that no column reads an entry
+// left from an earlier call; one column: its own entry.  Columns past the
+// index stand on no cap.
 void RefreshCapIndex(const plan::DrawRange& range)
 {
     if (!range.single) {

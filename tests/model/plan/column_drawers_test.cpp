@@ -216,6 +216,23 @@ TEST_F(ColumnDrawers, AColumnOnAColumnCapStartsOnTheCapsTop)
     EXPECT_FLOAT_EQ(Of("CONE3D")[0].r(2), -900.0f);
 }
 
+TEST_F(ColumnDrawers, ColumnsPastTheCapIndexStandOnNoCap)
+{
+    CDRAWSTATE.VIEWMODE = 3;
+    Column(8500, 2, 1);
+    std::vector<float> bases(8500, 0.0f);
+    bases[8499] = -1200.0f;
+    ColumnBases(bases);
+    int32_t key = 2;
+    ADDCOLCAP(key, 8500, ADDCAPTYPE(1200, 1200, 600, 300), -1500.0f);
+    DRW_CL(8500);
+    ASSERT_EQ(Of("CONE3D").size(), 2u);
+    EXPECT_FLOAT_EQ(Of("CONE3D")[0].r(2), -1200.0f);
+    recorder_.clear();
+    DRW_CL(0);
+    EXPECT_EQ(Of("CONE3D").size(), 4u);
+}
+
 TEST(Drawtai, SixFacesBottomTopThenTheSides)
 {
     PlotHost plot;

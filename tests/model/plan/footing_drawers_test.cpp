@@ -201,6 +201,11 @@ TEST_F(FootingDrawing, KindNamesStandAtEveryColumnNodeAndAKindWithoutANameShowsN
     EXPECT_EQ(pen.i(0), 91);
     EXPECT_EQ(pen.i(3), 15);
     EXPECT_EQ(pen.i(4), 1);
+    // Nodes past the tables.
+    recorder_.clear();
+    DRW_DJKIND(8000);
+    DRW_DJKIND(9000);
+    EXPECT_EQ(Drawn(), (Ops{"KINDTEXTBEGIN", "KINDTEXTBEGIN"}));
     // One node, in 3-D too, erased.
     recorder_.clear();
     CDRAWSTATE.VIEWMODE = 3;
