@@ -49,7 +49,10 @@ std::vector<std::array<Point, 2>> polygon_hatch_lines(const std::vector<Point>& 
     if (!(umax > umin)) return lines;
     spacing = std::max(spacing, (umax - umin) / kMaxHatchLines);
     std::vector<double> cuts;
-    for (double u = std::floor(umin / spacing) * spacing + spacing; u < umax; u += spacing) {
+    // Lines that would run along an edge (within rounding of the turn) are
+    // left out.
+    const double slack = 1e-9 * (umax - umin);
+    for (double u = std::floor((umin + slack) / spacing) * spacing + spacing; u < umax - slack; u += spacing) {
         cuts.clear();
         for (std::size_t k = 0; k < uv.size(); ++k) {
             const Point p = uv[k], q = uv[(k + 1) % uv.size()];
