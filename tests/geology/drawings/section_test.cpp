@@ -8,6 +8,7 @@
 
 #include "geology/drawings/section.h"
 #include "geology/placement/shape.h"
+#include "shared/cdzdata.h"
 #include "shared/cdzsect.h"
 #include "site_fixture.h"
 
@@ -114,6 +115,23 @@ TEST_F(Section, DrawsTheLayersAcrossThreeElements)
     EXPECT_EQ(zero.text(1), "0.00");
     EXPECT_NEAR(zero.r(3), h / 3 + h / 4, 1e-3);
     EXPECT_NEAR(zero.r(5), h / 30, 1e-4);
+}
+
+TEST_F(Section, AnEmptySampleTakesTheLevelsOfTheNextSampleAfterIt)
+{
+    // Borehole 2 at (10, 0) m with every level 0.0: along y = 0 the sample at
+    // x = 10 is empty, those at 9 and 11 are a tenth of boreholes 1 and 3.
+    for (int l = 0; l <= 3; ++l) CDZDATA.Z[l][1] = 0.0f;
+    answer({"point 0 0", "point 20000 0", "key 13"});
+    DRAWL(0, 2, 10.0f);
+    const float after[4] = {-0.2f, -0.4f, -1.0f, -1.5f};
+    for (int k = 1; k <= 4; ++k) {
+        EXPECT_NEAR(CDZSECT.LEV[k - 1][11], after[k - 1], 1e-5) << k;
+        EXPECT_FLOAT_EQ(CDZSECT.LEV[k - 1][10], CDZSECT.LEV[k - 1][11]) << k;
+        EXPECT_NEAR(CDZSECT.LEV[k - 1][9], 0.1f * site_levels(0.0, 0.0)[static_cast<std::size_t>(k - 1)], 1e-5) << k;
+    }
+    EXPECT_FLOAT_EQ(CDZSECT.ZMAX, 0.0f);
+    EXPECT_FLOAT_EQ(CDZSECT.ZMIN, -15.0f);
 }
 
 TEST_F(Section, FillsTheBandsInModeOne)
