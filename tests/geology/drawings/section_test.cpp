@@ -111,7 +111,7 @@ TEST_F(Section, DrawsTheLayersAcrossThreeElements)
     EXPECT_NEAR(titles[0].r(3), 5 * h / 8, 1e-3);
     EXPECT_NEAR(titles[0].r(5), h / 30, 1e-4);
     // The mark of 0.00 a quarter across the section, its text h/30 high.
-    const LoggedCall& zero = drawn("TEXT").back();
+    const LoggedCall zero = drawn("TEXT").back();
     EXPECT_EQ(zero.text(1), "0.00");
     EXPECT_NEAR(zero.r(3), h / 3 + h / 4, 1e-3);
     EXPECT_NEAR(zero.r(5), h / 30, 1e-4);
