@@ -7,6 +7,7 @@
 
 #include "plothost/canvas.h"
 #include "plothost/dimension.h"
+#include "plothost/hatch.h"
 #include "plothost/host_fields.h"
 #include "plothost/plothost.h"
 #include "plothost/services.h"
@@ -144,6 +145,20 @@ void PlotHost::FOOTOUTLINE(const int32_t&, const float*, const float*, const flo
 void PlotHost::HATCHRECT(const float& x1, const float& y1, const float& x2, const float& y2, const int32_t&)
 {
     canvas_->hatch({x1, y1}, {x2, y2});
+}
+
+// The hatch lines inside the polygon, in the colour given; the pen's own
+// colour stays as it was.
+void PlotHost::HATCHPOLY(const int32_t& n, const float* x, const float* y, const int32_t& pattern,
+                         const float& scale, const int32_t& colour)
+{
+    const std::vector<Point> outline = points(n, x, y);
+    const PolygonHatch look = polygon_hatch(pattern, scale);
+    const int32_t pen_colour = canvas_->pen().colour;
+    canvas_->set_colour(colour);
+    for (const double angle : look.angles)
+        for (const auto& [a, b] : polygon_hatch_lines(outline, angle, look.spacing)) canvas_->polyline({a, b}, false);
+    canvas_->set_colour(pen_colour);
 }
 
 void PlotHost::TEXT(const int32_t& nchar, const char* text, int text_len, const float& x, const float& y,

@@ -37,7 +37,8 @@ NVRB_EXPORT void DRWSR(const int32_t& IUNIT, const char* FNAME, int FNAME_len, c
 
 // SIZE = the size in bytes of the file NAME, 0 when its status can't be read.
 NVRB_EXPORT void FILESIZE(const char* NAME, int NAME_len, int32_t& SIZE);
-// The hatch fill offered to the soil drawings: does nothing.
+// The hatch fill offered to the soil drawings: the closed polygon of N points
+// X, Y hatched with PATTERN at SCALE in colour COLOR by the host (MODE 1).
 NVRB_EXPORT void NULLSUB7(const int32_t& MODE, const int32_t& N, const float* X, const float* Y,
                           const int32_t& PATTERN, const float& SCALE, const int32_t& COLOR);
 

@@ -3,6 +3,7 @@
 #include <limits>
 
 #include "detail/entry_points.h"
+#include "host/ph.h"
 #include "rt/text_field.h"
 #include "system/system.h"
 
@@ -18,9 +19,11 @@ void FILESIZE(const char* NAME, int NAME_len, int32_t& SIZE)
     SIZE = static_cast<int32_t>(info->size < kLargest ? info->size : kLargest);
 }
 
-void NULLSUB7(const int32_t& /*MODE*/, const int32_t& /*N*/, const float* /*X*/, const float* /*Y*/,
-              const int32_t& /*PATTERN*/, const float& /*SCALE*/, const int32_t& /*COLOR*/)
+void NULLSUB7(const int32_t& /*MODE*/, const int32_t& N, const float* X, const float* Y, const int32_t& PATTERN,
+              const float& SCALE, const int32_t& COLOR)
 {
+    if (X == nullptr || Y == nullptr || N < 3) return;
+    PH_HATCHPOLY(N, X, Y, PATTERN, SCALE, COLOR);
 }
 
 }  // extern "C"

@@ -108,7 +108,7 @@ TEST(NullHost, EveryForwarderReturnsZeroAndWritesNothing)
     }
 #include "host/host_ops.def"
 #undef HOST_OP
-    EXPECT_EQ(checked, 116);
+    EXPECT_EQ(checked, 117);  // the host's 116 and the polygon hatch
 }
 
 TEST(Forwarders, EachReachesItsOwnOperationOnce)

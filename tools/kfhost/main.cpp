@@ -8,6 +8,7 @@
 //   kfhost loads PROJECT_DIR [--source NAME] [--json]
 //   kfhost design SECTION.json [--json]
 //   kfhost contours PROJECT_DIR -o OUTDIR [--png]
+//   kfhost geology PROJECT_DIR -o OUTDIR [--legend] [--points X,Y ...] [--section X1,Y1,X2,Y2] [--png]
 //   kfhost pile PROJECT_DIR -o OUTDIR --size D --length H --top Z --force H0 --moment M0 --axial N0 [...]
 //   kfhost model PROJECT_DIR [--json]
 #include <cstdlib>
@@ -18,6 +19,7 @@
 #include <CLI/CLI.hpp>
 
 #include "contours_command.h"
+#include "geology_command.h"
 #include "design.h"
 #include "host_run.h"
 #include "loads.h"
@@ -83,6 +85,8 @@ int main(int argc, char** argv)
     CLI::App* lateral = kfhost::add_pile_command(app, pile);
     kfhost::ContoursOptions contours;
     CLI::App* contour = kfhost::add_contours_command(app, contours);
+    kfhost::GeologyOptions geology;
+    CLI::App* soil = kfhost::add_geology_command(app, geology);
 
     kfhost::ModelOptions model;
     CLI::App* load = app.add_subcommand("model", "load the project's kfsr.kf and print what the model holds");
@@ -106,6 +110,7 @@ int main(int argc, char** argv)
         if (*section) return kfhost::run_design(design, std::cout, std::cerr);
         if (*lateral) return kfhost::run_pile(pile, std::cout, std::cerr);
         if (*contour) return kfhost::run_contours(contours, std::cout, std::cerr);
+        if (*soil) return kfhost::run_geology(geology, std::cout, std::cerr);
         if (*load) return kfhost::run_model(model, std::cout, std::cerr);
         return kfhost::run_selftest(selftest, std::cout, std::cerr);
     } catch (const std::exception& e) {

@@ -44,7 +44,24 @@ int nearest_borehole(double x, double y)
     return best;
 }
 
+// The first element in number order that holds (x, y), with the point's
+// weights and twice its area; 0 when none does.
+int element_with_weights(double x, double y, double (&w)[3], double& area)
+{
+    for (int e = 1; e <= dz::elements_held(); ++e) {
+        const int b[3] = {dz::element_borehole(e, 1), dz::element_borehole(e, 2), dz::element_borehole(e, 3)};
+        if (weights_in(x, y, b, w, area)) return e;
+    }
+    return 0;
+}
+
 } // namespace
+
+int element_holding(const float& x, const float& y)
+{
+    double w[3], area = 0.0;
+    return element_with_weights(x, y, w, area);
+}
 
 void SHAPE(const float& x, const float& y, int32_t& count, float* levels, float& second)
 {
@@ -53,10 +70,9 @@ void SHAPE(const float& x, const float& y, int32_t& count, float* levels, float&
     count = nl;
     second = 0.0f;
     for (int k = 0; k <= nl; ++k) levels[k] = 0.0f;
-    for (int e = 1; e <= dz::elements_held(); ++e) {
+    double w[3], area = 0.0;
+    if (const int e = element_with_weights(x, y, w, area); e != 0) {
         const int b[3] = {dz::element_borehole(e, 1), dz::element_borehole(e, 2), dz::element_borehole(e, 3)};
-        double w[3], area = 0.0;
-        if (!weights_in(x, y, b, w, area)) continue;
         const auto blend = [&](float v1, float v2, float v3) {
             return static_cast<float>((w[0] * v1 + w[1] * v2 + w[2] * v3) / area);
         };

@@ -9,3 +9,7 @@
 // SECOND the second level.  Metres from the geology file's reference level.
 // With no layers nothing is written.
 void SHAPE(const float& x, const float& y, int32_t& count, float* levels, float& second);
+
+// The first element in number order whose placed boreholes hold the plan
+// point (X, Y) in mm, edges included; 0 when the point lies in none.
+int element_holding(const float& x, const float& y);
