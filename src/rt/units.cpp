@@ -200,6 +200,13 @@ bool unit_is_open(int unit)
     return detail::connection(unit, s) != nullptr;
 }
 
+std::vector<int> open_units()
+{
+    std::vector<int> open;
+    for (const auto& [unit, c] : detail::units()) open.push_back(unit);
+    return open;
+}
+
 IoStat next_record(int unit, int32_t& rec)
 {
     IoStat s = IoStat::Ok;
