@@ -37,39 +37,41 @@ bool check_counts(Context& c)
 
 void store_counts(Context& c)
 {
-    Records& r = c.rec;
+    StagedRecords& set = c.rec;
+    Records& r = set.records();
+    const auto put = [&](auto& field, auto value) { set.stage(field) = value; };
     // The count of a part that is not taken over is 0.
     const auto taken = [&](bool flag, int item) { return flag ? c.n(item) : 0; };
-    r.nodes.count = c.n(1);
-    r.nodes.carried = {c.n(2), c.n(3)};
-    r.jan.narc = c.n(4);
-    r.jan.nindex = c.n(5);
-    r.jan.item6 = c.n(6);
-    r.jan.nrecords = c.n(7);
-    if (c.sect(14)) r.sections.count = c.n(8);
-    if (c.place(14)) r.columns.count = c.n(9);
-    r.sections.wall_thickness_count = taken(c.sect(2), 10);
-    r.columns.wall_count = taken(c.place(2), 11);
-    r.full_walls.thickness_count = taken(c.sect(7), 12);
-    r.full_walls.placed = taken(c.place(7), 13);
-    r.kcl.count = taken(c.place(14), 14);
-    r.layout.ntypes = taken(c.sect(8), 16);
-    r.layout.item17 = c.n(17);
-    r.layout.ntjsec = taken(c.sect(1), 18);
-    r.layout.ntj = taken(c.place(1), 19);
-    r.beam_kinds.ground_beam_kinds = taken(c.sect(4), 20);
-    r.beams_placed.ground_beams = taken(c.place(4), 21);
-    r.beam_kinds.ring_beam_kinds = taken(c.sect(6), 22);
-    r.beams_placed.ring_beams = taken(c.place(6), 23);
-    r.fbeam.count = taken(c.sect(3), 24);
-    r.ifbeam.count = taken(c.place(3), 25);
-    r.islabband.count = taken(c.place(5), 26);
-    r.pile_types.count = taken(c.sect(9), 27);
-    r.piles.count = taken(c.place(9), 28);
-    r.cap_types.count = taken(c.sect(10), 29);
-    r.placed_caps.count = taken(c.place(10), 30);
-    r.raft_sections.count = taken(c.sect(11), 31);
-    r.rafts.count = taken(c.place(11), 32);
+    put(r.nodes.count, c.n(1));
+    set.stage(r.nodes.carried) = {c.n(2), c.n(3)};
+    put(r.jan.narc, c.n(4));
+    put(r.jan.nindex, c.n(5));
+    put(r.jan.item6, c.n(6));
+    put(r.jan.nrecords, c.n(7));
+    if (c.sect(14)) put(r.sections.count, c.n(8));
+    if (c.place(14)) put(r.columns.count, c.n(9));
+    put(r.sections.wall_thickness_count, taken(c.sect(2), 10));
+    put(r.columns.wall_count, taken(c.place(2), 11));
+    put(r.full_walls.thickness_count, taken(c.sect(7), 12));
+    put(r.full_walls.placed, taken(c.place(7), 13));
+    put(r.kcl.count, taken(c.place(14), 14));
+    put(r.layout.ntypes, taken(c.sect(8), 16));
+    put(r.layout.item17, c.n(17));
+    put(r.layout.ntjsec, taken(c.sect(1), 18));
+    put(r.layout.ntj, taken(c.place(1), 19));
+    put(r.beam_kinds.ground_beam_kinds, taken(c.sect(4), 20));
+    put(r.beams_placed.ground_beams, taken(c.place(4), 21));
+    put(r.beam_kinds.ring_beam_kinds, taken(c.sect(6), 22));
+    put(r.beams_placed.ring_beams, taken(c.place(6), 23));
+    put(r.fbeam.count, taken(c.sect(3), 24));
+    put(r.ifbeam.count, taken(c.place(3), 25));
+    put(r.islabband.count, taken(c.place(5), 26));
+    put(r.pile_types.count, taken(c.sect(9), 27));
+    put(r.piles.count, taken(c.place(9), 28));
+    put(r.cap_types.count, taken(c.sect(10), 29));
+    put(r.placed_caps.count, taken(c.place(10), 30));
+    put(r.raft_sections.count, taken(c.sect(11), 31));
+    put(r.rafts.count, taken(c.place(11), 32));
 }
 
 } // namespace kfsr

@@ -71,10 +71,12 @@ bool read_footings(Context& c)
 {
     // Slot 11: the isolated-footing kinds, then the footing at each node.
     c.at_slot(11);
-    CDJLAYOUT_t& kinds = c.into(c.sect(8)).layout;
-    if (!read_records(c.file, kinds.type[1], c.n(16))) return false;
-    CDJLAYOUT_t& at_nodes = c.into(c.place(8)).layout;
-    if (c.n(16) > 0 && !read_records(c.file, at_nodes.node[1], c.n(1))) return false;
+    StagedRecords& kinds = c.into(c.sect(8));
+    if (!read_records(c.file, staged_rows(kinds, kinds.records().layout.type[1], c.n(16)))) return false;
+    StagedRecords& at_nodes = c.into(c.place(8));
+    if (c.n(16) > 0 && !read_records(c.file, staged_rows(at_nodes, at_nodes.records().layout.node[1], c.n(1)))) {
+        return false;
+    }
 
     // Slot 12: the strip footings.
     Model& m = c.model;
@@ -92,8 +94,9 @@ bool read_footings(Context& c)
     // them neither table is.
     const bool joint = m.strip_generation == StripGeneration::Joint;
     const bool sections = joint ? c.place(1) : c.sect(1);
-    if (!sections) m.strip_sections.clear(), c.rec.layout.ntjsec = 0;
-    if (!c.place(1)) m.strip_pairs.clear(), m.strip_footings.clear(), c.rec.layout.ntj = 0;
+    CDJLAYOUT_t& layout = c.rec.records().layout;
+    if (!sections) m.strip_sections.clear(), c.rec.stage(layout.ntjsec) = 0;
+    if (!c.place(1)) m.strip_pairs.clear(), m.strip_footings.clear(), c.rec.stage(layout.ntj) = 0;
     return true;
 }
 
@@ -101,7 +104,9 @@ bool read_kinds_and_params(Context& c)
 {
     Model& m = c.model;
     c.at_slot(19);
-    if (!c.file.read({values_of<int32_t>(c.rec.djkind.kind, c.n(1)), values_of<int32_t>(c.rec.tjkindnet.kind, c.n(7))})) {
+    Records& r = c.rec.records();
+    if (!c.file.read({c.rec.stage(values_of<int32_t>(r.djkind.kind, c.n(1))),
+                      c.rec.stage(values_of<int32_t>(r.tjkindnet.kind, c.n(7)))})) {
         return false;
     }
     // Slot 20, addressed from its record S: seven records per node, or a

@@ -52,30 +52,32 @@ bool read_piles_and_caps(Context& c)
 {
     // Slot 16: pile types, then the piles: x, y, pile type, angle, length.
     c.at_slot(16);
-    KfPileTypes& types = c.into(c.sect(9)).pile_types;
-    if (!read_records(c.file, types.types[0], c.n(27))) return false;
+    StagedRecords& types = c.into(c.sect(9));
+    if (!read_records(c.file, staged_rows(types, types.records().pile_types.types[0], c.n(27)))) return false;
     std::vector<int32_t> v;
     if (!c.file.read_values(v, 5 * int64_t{c.n(28)})) return false;
-    KfPiles& piles = c.into(c.place(9)).piles;
+    StagedRecords& piles = c.into(c.place(9));
+    KfPiles& placed_piles = piles.records().piles;
     for (int32_t k = 1; k <= c.n(28); ++k) {
         const int32_t* p = &v[size(5 * (k - 1))];
-        *piles.pile(k) = {p[2], real(p[0]), real(p[1]), real(p[3])};
-        piles.length_m[size(k - 1)] = real(p[4]);
+        piles.stage(*placed_piles.pile(k)) = {p[2], real(p[0]), real(p[1]), real(p[3])};
+        piles.stage(placed_piles.length_m[size(k - 1)]) = real(p[4]);
     }
 
     // Slot 17: the cap types, then the caps: node, cap type, dx, dy, angle
     // and the per-cap value.
     c.at_slot(17);
-    KfCapTypes& caps = c.into(c.sect(10)).cap_types;
+    StagedRecords& caps = c.into(c.sect(10));
     for (int32_t t = 1; t <= c.n(29); ++t) {
-        if (!read_cap_type(c, *caps.type(t))) return false;
+        if (!read_cap_type(c, caps.stage(*caps.records().cap_types.type(t)))) return false;
     }
     if (!c.file.read_values(v, 6 * int64_t{c.n(30)})) return false;
-    KfPlacedCaps& placed = c.into(c.place(10)).placed_caps;
+    StagedRecords& placed = c.into(c.place(10));
+    KfPlacedCaps& placed_caps = placed.records().placed_caps;
     for (int32_t k = 1; k <= c.n(30); ++k) {
         const int32_t* p = &v[size(6 * (k - 1))];
-        *placed.cap(k) = {p[1], p[0], real(p[2]), real(p[3]), real(p[4])};
-        placed.pile_length_m[size(k - 1)] = real(p[5]);
+        placed.stage(*placed_caps.cap(k)) = {p[1], p[0], real(p[2]), real(p[3]), real(p[4])};
+        placed.stage(placed_caps.pile_length_m[size(k - 1)]) = real(p[5]);
     }
     return true;
 }
@@ -86,15 +88,16 @@ namespace kfsr {
 
 bool read_cap_offsets(Context& c)
 {
-    KfCapTypes& caps = c.into(c.sect(10)).cap_types;
+    StagedRecords& caps = c.into(c.sect(10));
     std::vector<int32_t> v(2 * size(c.n(29)), 0);
     if (c.version() >= date::kCapOffsets && c.n(29) > 0) {
         c.at_slot(29);
         if (!c.file.read({std::span<int32_t>(v)})) return false;
     }
     for (int32_t t = 1; t <= c.n(29); ++t) {
-        caps.type(t)->step_offset_x = v[size(2 * (t - 1))];
-        caps.type(t)->step_offset_y = v[size(2 * (t - 1) + 1)];
+        KfCapType& type = *caps.records().cap_types.type(t);
+        caps.stage(type.step_offset_x) = v[size(2 * (t - 1))];
+        caps.stage(type.step_offset_y) = v[size(2 * (t - 1) + 1)];
     }
     return true;
 }
@@ -103,9 +106,9 @@ bool read_bar_texts(Context& c)
 {
     if (c.version() < date::kPolygons || c.model.header.at(35) == 0) return true;
     c.at_slot(35);
-    KfCapTypes& caps = c.into(c.sect(10)).cap_types;
-    const std::span<char> texts(caps.bar_texts[0].along_x.data(), sizeof(KfBarTexts) * size(c.n(29)));
-    return c.file.read({texts});
+    StagedRecords& caps = c.into(c.sect(10));
+    const std::span<char> texts(caps.records().cap_types.bar_texts[0].along_x.data(), sizeof(KfBarTexts) * size(c.n(29)));
+    return c.file.read({caps.stage(texts)});
 }
 
 } // namespace kfsr

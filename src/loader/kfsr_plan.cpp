@@ -65,26 +65,29 @@ bool read_placements(Context& c, int64_t n, std::vector<Placement>& out)
 
 bool read_plan(Context& c)
 {
-    Records& r = c.rec;
+    StagedRecords& set = c.rec;
+    Records& r = set.records();
     c.at_slot(4);
-    if (!c.file.read({values_of<float>(r.nodes.xy, c.n(1))})) return false;
+    if (!c.file.read({set.stage(values_of<float>(r.nodes.xy, c.n(1)))})) return false;
     c.at_slot(5);
-    if (!c.file.read({values_of<int16_t>(r.jan.arc, c.n(4)), values_of<int32_t>(r.jan.index, c.n(5))})) return false;
+    if (!c.file.read({set.stage(values_of<int16_t>(r.jan.arc, c.n(4))), set.stage(values_of<int32_t>(r.jan.index, c.n(5)))})) {
+        return false;
+    }
     c.at_slot(6);
     c.model.grid_lines.assign(size(c.n(7)), {});
     for (auto& line : c.model.grid_lines) {
         if (!c.file.read({std::span<int32_t>(line)})) return false;
     }
     // The current grid-line record is left on the last grid line read.
-    if (!c.model.grid_lines.empty()) std::copy_n(c.model.grid_lines.back().data(), 3, r.jan.current);
+    if (!c.model.grid_lines.empty()) std::copy_n(c.model.grid_lines.back().data(), 3, set.stage(r.jan.current));
     // Slot 7: the structural model's section pairs, its columns and its
     // section table.
     c.at_slot(7);
-    KfSections& sections = c.into(c.sect(14)).sections;
-    KfColumns& columns = c.into(c.place(14)).columns;
-    return c.file.read({values_of<float>(sections.sizes, c.n(8))}) &&
-           c.file.read({values_of<int16_t>(columns.columns, c.n(9))}) &&
-           c.file.read({values_of<int16_t>(sections.records, c.n(8))});
+    StagedRecords& sections = c.into(c.sect(14));
+    StagedRecords& columns = c.into(c.place(14));
+    return c.file.read({sections.stage(values_of<float>(sections.records().sections.sizes, c.n(8)))}) &&
+           c.file.read({columns.stage(values_of<int16_t>(columns.records().columns.columns, c.n(9)))}) &&
+           c.file.read({sections.stage(values_of<int16_t>(sections.records().sections.records, c.n(8)))});
 }
 
 bool read_walls(Context& c)
@@ -98,9 +101,10 @@ bool read_walls(Context& c)
     if (!c.place(7)) m.full_walls.clear();
     // Slot 10: the placement entries, then one value per column.
     c.at_slot(10);
-    CS_KCL_STEL_t& kcl = c.into(c.place(14)).kcl;
+    StagedRecords& set = c.into(c.place(14));
+    CS_KCL_STEL_t& kcl = set.records().kcl;
     const std::span<char> entries(reinterpret_cast<char*>(&kcl.entry[0][0]), 32 * size(c.n(14)));
-    return c.file.read({entries, values_of<int32_t>(kcl.value, c.n(9))});
+    return c.file.read({set.stage(entries), set.stage(values_of<int32_t>(kcl.value, c.n(9)))});
 }
 
 } // namespace kfsr

@@ -17,26 +17,27 @@ std::size_t size(int64_t n) { return static_cast<std::size_t>(n); }
 // node of the older files.
 bool read_column_flags(Context& c)
 {
-    int32_t* flags = &c.rec.colwall.column_flag[1];
+    const std::span<int32_t> flags = staged_rows(c.rec, c.rec.records().colwall.column_flag[1], c.n(1));
     if (c.version() < date::kColumnFlags) {
-        std::fill_n(flags, size(c.n(1)), 1);
+        std::fill(flags.begin(), flags.end(), 1);
         return true;
     }
     c.at_slot(27);
-    return c.file.read({std::span<int32_t>(flags, size(c.n(1)))});
+    return c.file.read({flags});
 }
 
 // Slot 30: one value per grid line; for the older files word 46 of the
 // foundation parameters on every line.
 bool read_line_params(Context& c)
 {
-    float* values = c.rec.jspara.line_value;
+    Records& r = c.rec.records();
+    const std::span<float> values = staged_rows(c.rec, r.jspara.line_value[0], c.n(7));
     if (c.version() < date::kLineParams) {
-        std::fill_n(values, size(c.n(7)), std::bit_cast<float>(c.rec.kfdat_words[45]));
+        std::fill(values.begin(), values.end(), std::bit_cast<float>(c.rec.stage(r.kfdat_words[45])));
         return true;
     }
     c.at_slot(30);
-    return c.file.read({std::span<float>(values, size(c.n(7)))});
+    return c.file.read({values});
 }
 
 } // namespace
@@ -72,27 +73,30 @@ bool read_loads(Context& c)
 
 bool read_project_values(Context& c)
 {
-    Records& r = c.rec;
+    StagedRecords& set = c.rec;
+    Records& r = set.records();
     c.at_slot(22);
     const int words = parameter_words(c.version());
-    if (!c.file.read({std::span<int32_t>(r.kfdat_words.data(), size(words))})) return false;
+    if (!c.file.read({std::span<int32_t>(set.stage(r.kfdat_words).data(), size(words))})) return false;
     set_parameter_defaults(c.version(), r.kfdat_words);
     c.at_slot(23);
-    CDZFILE_t& dz = r.dzfile;
+    CDZFILE_t& dz = set.stage(r.dzfile);
     if (!c.file.read({&dz.LOADED, std::span<char>(dz.DZNAME), &dz.DZX0, &dz.DZY0, &dz.DZXC, &dz.DZYC, &dz.DZANG})) {
         return false;
     }
     if (c.version() >= date::kLineValues) {
         c.at_slot(24);
-        if (!c.file.read({values_of<int16_t>(r.colwall.line_values, c.n(7))})) return false;
+        if (!c.file.read({set.stage(values_of<int16_t>(r.colwall.line_values, c.n(7)))})) return false;
     }
     if (c.version() >= date::kSectionTableAgain) {
         c.at_slot(25);
-        if (!c.file.read({values_of<int16_t>(c.into(c.sect(14)).sections.records, c.n(8))})) return false;
+        StagedRecords& sections = c.into(c.sect(14));
+        if (!c.file.read({sections.stage(values_of<int16_t>(sections.records().sections.records, c.n(8)))})) return false;
     }
     if (c.version() >= date::kKindValues && c.n(16) > 0) {
         c.at_slot(26);
-        if (!c.file.read({values_of<int32_t>(c.into(c.sect(8)).layout.type_value, c.n(16))})) return false;
+        StagedRecords& kinds = c.into(c.sect(8));
+        if (!c.file.read({kinds.stage(values_of<int32_t>(kinds.records().layout.type_value, c.n(16)))})) return false;
     }
     if (!read_column_flags(c) || !read_raft_loads(c) || !read_cap_offsets(c)) return false;
     return read_line_params(c);

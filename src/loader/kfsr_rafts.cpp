@@ -16,12 +16,13 @@ std::size_t size(int64_t n) { return static_cast<std::size_t>(n); }
 // date two further reals.
 bool read_raft_sections(Context& c)
 {
-    CRAFT_t& craft = c.into(c.sect(11)).raft_sections;
+    StagedRecords& set = c.into(c.sect(11));
     const bool five = c.version() >= date::kRaftSections5;
     const std::size_t width = five ? 5 : 3;
     std::vector<int32_t> v;
     if (!c.file.read_values(v, int64_t{c.n(31)} * static_cast<int64_t>(width))) return false;
-    for (std::size_t k = 0; k < size(c.n(31)); ++k) std::memcpy(&craft.section[k], &v[k * width], width * 4);
+    const auto sections = staged_rows(set, set.records().raft_sections.section[0], c.n(31));
+    for (std::size_t k = 0; k < sections.size(); ++k) std::memcpy(&sections[k], &v[k * width], width * 4);
     return true;
 }
 
@@ -48,21 +49,23 @@ bool read_rafts(Context& c)
 {
     c.at_slot(18);
     if (!read_raft_sections(c)) return false;
-    CIRAFT_t& rafts = c.into(c.place(11)).rafts;
+    StagedRecords& set = c.into(c.place(11));
     for (int32_t r = 0; r < c.n(32); ++r) {
-        if (!read_raft(c, rafts.raft[r])) return false;
+        if (!read_raft(c, set.stage(set.records().rafts.raft[r]))) return false;
     }
     return true;
 }
 
 bool read_raft_loads(Context& c)
 {
-    CRAFTLOAD_t& loads = c.rec.raft_loads;
+    CRAFTLOAD_t& loads = c.rec.records().raft_loads;
     const std::size_t rafts = size(c.n(32));
     if (c.version() < date::kRaftLoads) {
-        loads = {};
+        c.rec.stage(loads) = {};
         return true;
     }
+    // The values of the file's rafts are read over those they have.
+    staged_rows(c.rec, loads.value[0], c.n(32));
     // Both reads take what the file holds and leave the rest as it was.
     c.at_slot(28);
     std::vector<float> three(3 * rafts);
@@ -80,7 +83,8 @@ bool read_raft_loads(Context& c)
 
 void read_raft_factors(Context& c, int64_t first)
 {
-    CIRAFT_t& rafts = c.into(c.place(11)).rafts;
+    StagedRecords& set = c.into(c.place(11));
+    CIRAFT_t& rafts = set.records().rafts;
     for (int32_t r = 0; r < c.n(32); ++r) {
         float f = 1.0f;
         const int64_t at = first + r;
@@ -88,15 +92,15 @@ void read_raft_factors(Context& c, int64_t first)
             c.file.seek(at);
             if (!c.file.read_if_there({&f}) || !(f <= 10.0f && f > -10.0f)) f = 1.0f;
         }
-        rafts.raft[r].slope = f;
+        set.stage(rafts.raft[r].slope) = f;
     }
 }
 
 bool read_slab_bands(Context& c)
 {
-    CPLASH_t& plash = c.rec.plash;
+    CPLASH_t& plash = c.rec.records().plash;
     const int64_t s = c.model.header.at(32);
-    plash.count = 0;
+    c.rec.stage(plash.count) = 0;
     if (s == 0) return true;
     c.file.seek(s);
     int32_t bands = 0;
@@ -107,9 +111,9 @@ bool read_slab_bands(Context& c)
     }
     for (int32_t b = 0; b < bands; ++b) {
         c.file.seek(s + 1 + 9 * int64_t{b});
-        if (!read_records(c.file, plash.band[b], 1)) return false;
+        if (!read_records(c.file, staged_rows(c.rec, plash.band[b], 1))) return false;
     }
-    plash.count = bands;
+    c.rec.stage(plash.count) = bands;
     return true;
 }
 

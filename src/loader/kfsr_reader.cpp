@@ -45,7 +45,7 @@ Status read_project_name(File& file, const Header& header, std::array<char, kNam
     return file.status();
 }
 
-Status read_sections(File& file, const Options& options, Model& model, Records& staged)
+Status read_sections(File& file, const Options& options, Model& model, StagedRecords& staged)
 {
     Context c{file, options, model, staged};
     c.at_slot(3);
@@ -65,7 +65,7 @@ Status read_model_file(int32_t unit, const Options& options, Model& model)
 {
     File file(unit);
     model = {};
-    Records& staged = captured_records();
+    StagedRecords& staged = staged_records();
     if (read_header(file, model.header) == Status::Read) read_sections(file, options, model, staged);
     if (file.status() != Status::Read) {
         show_failure(file.status());
@@ -81,7 +81,7 @@ Status read_model_file(int32_t unit, const Options& options, Model& model)
             return Status::Broken;
         }
     }
-    commit_records(staged);
+    staged.commit();
     clear_taken_parts(model, options);
     convert_components(model, options);
     convert_loads(model);

@@ -6,7 +6,8 @@
 // The sections fill a staged copy of the shared records and the Model (what
 // goes on to the component model and the load stores); the staged records
 // replace the live ones only when every section has been read, so a file
-// that is refused or ends early leaves every record as it was.
+// that is refused or ends early leaves every record as it was.  Only what
+// the file touches is staged (kfsr_records.h).
 #pragma once
 
 #include <array>
@@ -28,7 +29,7 @@ Status read_project_name(File& file, const Header& header, std::array<char, kNam
 // The count record and every section after it, into MODEL and STAGED.
 // OverCapacity: a count beyond its table (nothing after the count record,
 // or after the section that holds it, is read).
-Status read_sections(File& file, const Options& options, Model& model, Records& staged);
+Status read_sections(File& file, const Options& options, Model& model, StagedRecords& staged);
 
 // The whole file on UNIT: the header, the sections and the polygon section
 // block are read first; only when all of them read cleanly are the records

@@ -2,7 +2,8 @@
 // (kfsr_reader.cpp).  Each reader starts at its slot's record, reads with the
 // cursor as the file lays the section out at the file's date, checks every
 // count against the table it fills, and stores into the staged records only
-// what the part selection takes over.  A reader returns false when the
+// what the part selection takes over, staging each object or run of values
+// before it touches it.  A reader returns false when the
 // reading must stop; the file keeps why.
 #pragma once
 
@@ -28,14 +29,14 @@ struct Context {
     File& file;
     const Options& options;
     Model& model;
-    Records& rec;                 // the staged records
-    Records* scratch = nullptr;   // where the parts not taken over are read to, once there is one
+    StagedRecords& rec;                 // the staged records
+    StagedRecords* scratch = nullptr;   // where the parts not taken over are read to, once there is one
 
     // The records that a part's data goes to: the staged ones when the part
     // is taken over, else the scratch set (read, so that the file is checked
-    // and the cursor moves on, and dropped), emptied for the read when it is
+    // and the cursor moves on, and dropped), started for the read when it is
     // first needed.
-    Records& into(bool taken)
+    StagedRecords& into(bool taken)
     {
         if (taken) return rec;
         if (scratch == nullptr) scratch = &scratch_records();
@@ -100,16 +101,23 @@ std::span<V> values_of(T (&table)[M], int32_t n)
     return std::span<V>(reinterpret_cast<V*>(&table[0]), static_cast<std::size_t>(n) * (sizeof(T) / sizeof(V)));
 }
 
-// One read at the cursor of N records of T whose fields are all 4-byte
-// integers and reals, from FIRST on (N within its table).
+// One read at the cursor of the records ROWS of T (staged) whose fields are
+// all 4-byte integers and reals.
 template <class T>
-bool read_records(File& file, T& first, int64_t n)
+bool read_records(File& file, std::span<T> rows)
 {
     static_assert(sizeof(T) % 4 == 0 && std::is_trivially_copyable_v<T>);
     std::vector<int32_t> v;
-    if (!file.read_values(v, n * static_cast<int64_t>(sizeof(T) / 4))) return false;
-    if (!v.empty()) std::memcpy(&first, v.data(), v.size() * sizeof(int32_t));
+    if (!file.read_values(v, static_cast<int64_t>(rows.size_bytes() / 4))) return false;
+    if (!v.empty()) std::memcpy(rows.data(), v.data(), v.size() * sizeof(int32_t));
     return true;
+}
+
+// The N records of T from FIRST on (N within its table), staged in SET.
+template <class T>
+std::span<T> staged_rows(StagedRecords& set, T& first, int64_t n)
+{
+    return set.stage(std::span<T>(&first, static_cast<std::size_t>(n)));
 }
 
 } // namespace kfsr

@@ -3,11 +3,10 @@
 
 #include <sys/types.h>
 
-#include <array>
 #include <cstdint>
 #include <cstdio>
+#include <map>
 #include <memory>
-#include <optional>
 #include <string>
 
 #include "rt/io_status.h"
@@ -33,8 +32,10 @@ struct Connection {
     LastTransfer last = LastTransfer::None;
 };
 
-// The slots of units 1..kMaxUnit (slot 0 is never used).
-using UnitSlots = std::array<std::optional<Connection>, kMaxUnit + 1>;
+// The connected units by number (1..kMaxUnit), in ascending order: a unit
+// not in the table is not connected.  Only the connected units are held, so
+// that closing all of them or finding a file among them visits only those.
+using UnitSlots = std::map<int, Connection>;
 UnitSlots& units();
 
 bool in_range(int unit);

@@ -3,7 +3,6 @@
 
 #include <sys/stat.h>
 
-#include <array>
 #include <cerrno>
 #include <filesystem>
 #include <system_error>
@@ -32,13 +31,13 @@ Connection* connection(int unit, IoStat& status)
         status = IoStat::BadUnit;
         return nullptr;
     }
-    std::optional<Connection>& slot = units()[static_cast<std::size_t>(unit)];
-    if (!slot) {
+    const auto found = units().find(unit);
+    if (found == units().end()) {
         status = IoStat::NotOpen;
         return nullptr;
     }
     status = IoStat::Ok;
-    return &*slot;
+    return &found->second;
 }
 
 Connection* connection_for(int unit, Access access, IoStat& status)
@@ -56,8 +55,6 @@ Connection* connection_for(int unit, Access access, IoStat& status)
 using detail::Connection;
 
 namespace {
-
-std::optional<Connection>& slot_of(int unit) { return detail::units()[static_cast<std::size_t>(unit)]; }
 
 // Longest record accepted, so that padding a record stays a small buffer.
 constexpr int32_t kMaxRecl = 1 << 20;
@@ -77,9 +74,8 @@ std::optional<Identity> identity_of(const std::string& path)
 // The unit other than SKIP that holds the file ID, or 0.
 int unit_holding(const Identity& id, int skip)
 {
-    for (int u = 1; u <= kMaxUnit; ++u) {
-        const std::optional<Connection>& c = slot_of(u);
-        if (u != skip && c && !c->path.empty() && c->device == id.device && c->inode == id.inode) return u;
+    for (const auto& [u, c] : detail::units()) {
+        if (u != skip && !c.path.empty() && c.device == id.device && c.inode == id.inode) return u;
     }
     return 0;
 }
@@ -144,13 +140,11 @@ IoStat open_unit(int unit, std::string_view name, const OpenSpec& spec)
 {
     if (!detail::in_range(unit)) return IoStat::BadUnit;
     if (const IoStat s = check_spec(spec); !ok(s)) return s;
-    std::optional<Connection>& slot = slot_of(unit);
-
     if (spec.status == FileStatus::Scratch) {
         std::FILE* f = std::tmpfile();
         if (!f) return IoStat::CannotOpen;
         close_unit(unit);
-        slot = make_connection(f, {}, spec);
+        detail::units().insert_or_assign(unit, make_connection(f, {}, spec));
         return IoStat::Ok;
     }
 
@@ -161,7 +155,9 @@ IoStat open_unit(int unit, std::string_view name, const OpenSpec& spec)
     if (const IoStat s = choose_file(wanted, spec.status, path, create); !ok(s)) return s;
     if (!create) {
         if (const std::optional<Identity> id = identity_of(path)) {
-            if (slot && slot->device == id->device && slot->inode == id->inode) return IoStat::Ok;
+            IoStat ignored = IoStat::Ok;
+            const Connection* held = detail::connection(unit, ignored);
+            if (held && held->device == id->device && held->inode == id->inode) return IoStat::Ok;
             if (unit_holding(*id, unit) != 0) return IoStat::FileInUse;
         }
     }
@@ -171,25 +167,25 @@ IoStat open_unit(int unit, std::string_view name, const OpenSpec& spec)
     // Kept absolute, so that a later change of folder deletes the right file.
     std::error_code ec;
     const std::filesystem::path absolute = std::filesystem::absolute(path, ec);
-    slot = make_connection(f, ec ? std::move(path) : absolute.string(), spec);
+    detail::units().insert_or_assign(unit, make_connection(f, ec ? std::move(path) : absolute.string(), spec));
     return IoStat::Ok;
 }
 
 IoStat close_unit(int unit, Disposition disposition)
 {
     if (!detail::in_range(unit)) return IoStat::BadUnit;
-    std::optional<Connection>& slot = slot_of(unit);
-    if (!slot) return IoStat::Ok;
-    const std::string path = slot->path;
-    const bool flushed = std::fflush(slot->file.get()) == 0;
-    slot.reset();
+    const auto found = detail::units().find(unit);
+    if (found == detail::units().end()) return IoStat::Ok;
+    const std::string path = found->second.path;
+    const bool flushed = std::fflush(found->second.file.get()) == 0;
+    detail::units().erase(found);
     if (disposition == Disposition::Delete && !path.empty()) std::remove(path.c_str());
     return flushed ? IoStat::Ok : IoStat::WriteFailed;
 }
 
 void close_all_units()
 {
-    for (int u = 1; u <= kMaxUnit; ++u) close_unit(u);
+    while (!detail::units().empty()) close_unit(detail::units().begin()->first);
 }
 
 bool file_exists(std::string_view name)
@@ -202,6 +198,13 @@ bool unit_is_open(int unit)
 {
     IoStat s = IoStat::Ok;
     return detail::connection(unit, s) != nullptr;
+}
+
+std::vector<int> open_units()
+{
+    std::vector<int> open;
+    for (const auto& [unit, c] : detail::units()) open.push_back(unit);
+    return open;
 }
 
 IoStat next_record(int unit, int32_t& rec)

@@ -29,6 +29,7 @@
 #include <string>
 #include <string_view>
 #include <variant>
+#include <vector>
 
 #include "rt/io_status.h"
 #include "rt/list_read.h"
@@ -71,6 +72,9 @@ bool file_exists(std::string_view name);
 
 // Whether UNIT is connected to a file; false for numbers outside the table.
 bool unit_is_open(int unit);
+
+// The units connected to a file, in ascending order.
+std::vector<int> open_units();
 
 // The next record number of the direct-access UNIT: one after the last record
 // read or written, 1 before any.

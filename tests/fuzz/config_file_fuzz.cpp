@@ -38,7 +38,6 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     INITPILECTXT();
     if (CKFDAT.NPT < 0 || CKFDAT.NPT > ckfdat::kTableRows || CKFDAT.NCT < 0 || CKFDAT.NCT > ckfdat::kTableRows)
         std::abort();
-    for (int u = 1; u <= rt::kMaxUnit; ++u)
-        if (rt::unit_is_open(u)) rt::close_unit(u);  // the marker file NV1.CHK stays open by design
+    rt::close_all_units();  // the marker file NV1.CHK stays open by design
     return 0;
 }

@@ -22,7 +22,6 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     if (v[kCapacity] != -1.0f) std::abort();  // never past the capacity
     if (!read && (nv != -5 || v[0] != -1.0f)) std::abort();
     if (read && (nv < 0 || static_cast<long long>(nv) * datfile_values_per_entry() > kCapacity)) std::abort();
-    for (int u = 1; u <= rt::kMaxUnit; ++u)
-        if (rt::unit_is_open(u)) std::abort();
+    if (!rt::open_units().empty()) std::abort();
     return 0;
 }

@@ -55,9 +55,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         CDZDATA.NL < 0 || CDZDATA.NL > dz::kLayers) {
         std::abort();
     }
-    for (int u = 1; u <= rt::kMaxUnit; ++u) {
-        if (rt::unit_is_open(u)) std::abort();
-    }
+    if (!rt::open_units().empty()) std::abort();
     place_boreholes({1000.0f, -2000.0f, 5000.0f, 5000.0f, 30.0f});
     for (const float x : {0.0f, 5000.0f, 12500.0f, -1.0e6f})
         for (const float y : {0.0f, 8000.0f, 1.0e6f}) pile_at(x, y);

@@ -32,7 +32,9 @@ void expect_names(const char* table, const std::vector<std::string>& names, int3
 
 void clear_model_records()
 {
-    kfsr::commit_records(*std::make_unique<kfsr::Records>());
+    kfsr::StagedRecords& empty = kfsr::scratch_records();
+    empty.stage(empty.records());
+    empty.commit();
     std::memset(&CKFDAT, 0, sizeof CKFDAT);
 }
 

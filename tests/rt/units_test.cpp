@@ -143,6 +143,44 @@ TEST_F(Units, OpeningAUnitOnAnotherFileClosesTheFirst)
     EXPECT_EQ(rt::open_unit(5, path("a"), sequential()), IoStat::Ok);  // a is free again
 }
 
+TEST_F(Units, ClosingAllReleasesEveryUnitAndKeepsItsFile)
+{
+    // Units at both ends of the table and between, of every kind.
+    ASSERT_EQ(rt::open_unit(1, path("first.txt"), sequential()), IoStat::Ok);
+    ASSERT_EQ(rt::open_unit(500, "", {rt::FileStatus::Scratch}), IoStat::Ok);
+    ASSERT_EQ(rt::open_unit(rt::kMaxUnit, path("last.dat"), direct(4)), IoStat::Ok);
+    ASSERT_EQ(rt::write_line(1, "kept"), IoStat::Ok);
+    ASSERT_EQ(rt::write_direct(rt::kMaxUnit, 2, {int32_t{7}}), IoStat::Ok);
+    EXPECT_EQ(rt::open_units(), (std::vector<int>{1, 500, rt::kMaxUnit}));
+    rt::close_all_units();
+    EXPECT_TRUE(rt::open_units().empty());
+    for (const int unit : {1, 500, rt::kMaxUnit}) EXPECT_FALSE(rt::unit_is_open(unit)) << unit;
+    EXPECT_EQ(file_bytes("first.txt"), "kept\n");
+    EXPECT_EQ(file_bytes("last.dat"), std::string("\0\0\0\0\x07\0\0\0", 8));
+    // The files are free for any unit again.
+    EXPECT_EQ(rt::open_unit(2, path("last.dat"), direct(4)), IoStat::Ok);
+    rt::close_all_units();  // with nothing after it left open, too
+    rt::close_all_units();
+    EXPECT_FALSE(rt::unit_is_open(2));
+}
+
+TEST_F(Units, AFileIsFoundInUseOnAnyOtherUnitWhateverWasClosedBetween)
+{
+    put_file("NV1.CHK", "");
+    for (const int unit : {3, 4, 600}) ASSERT_EQ(rt::open_unit(unit, path(std::to_string(unit)), sequential()), IoStat::Ok);
+    ASSERT_EQ(rt::open_unit(rt::kMaxUnit, path("NV1.CHK"), sequential()), IoStat::Ok);
+    ASSERT_EQ(rt::close_unit(4), IoStat::Ok);
+    EXPECT_EQ(rt::open_units(), (std::vector<int>{3, 600, rt::kMaxUnit}));
+    for (const int unit : {1, 4, 5, 601}) {
+        EXPECT_EQ(rt::open_unit(unit, path("NV1.CHK"), sequential()), IoStat::FileInUse) << unit;
+        EXPECT_FALSE(rt::unit_is_open(unit)) << unit;
+    }
+    EXPECT_EQ(rt::open_unit(3, path("600"), sequential()), IoStat::FileInUse);
+    EXPECT_TRUE(rt::unit_is_open(3));  // still on its own file
+    ASSERT_EQ(rt::close_unit(rt::kMaxUnit), IoStat::Ok);
+    EXPECT_EQ(rt::open_unit(601, path("NV1.CHK"), sequential()), IoStat::Ok);
+}
+
 // ---- Names ----------------------------------------------------------------------
 
 TEST_F(Units, NamesAreFoundWithoutRegardToCase)

@@ -1,6 +1,8 @@
 #include "model/topology/walls_on_net.h"
 
+#include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <cstdlib>
 #include <optional>
 
@@ -140,7 +142,18 @@ FootingSeen FootingUnder(int32_t l, const WallOnNet& wall)
     return f;
 }
 
-int32_t Nearest10(float w) { return static_cast<int32_t>(std::lround(w / 10.0f)); }
+// A whole number of the packed code.  A width or gap of a damaged model that
+// lies beyond the integers is held at their ends, and NaN counts as 0, so
+// that the code is always a number.
+int64_t Held(float v)
+{
+    if (std::isnan(v)) return 0;
+    return static_cast<int64_t>(std::clamp(static_cast<double>(v), double{INT32_MIN}, double{INT32_MAX}));
+}
+
+int64_t Nearest10(float w) { return Held(std::round(w / 10.0f)); }
+
+int32_t Code(int64_t v) { return static_cast<int32_t>(std::clamp<int64_t>(v, INT32_MIN, INT32_MAX)); }
 
 }  // namespace
 
@@ -205,7 +218,7 @@ void COUNTWIDTHWALLSONNET(const int32_t& L, int32_t& CODE, int32_t& LA, int32_t&
     const WallOnNet wall1 = WallByNet(L);
     if (wall1.rec.section <= 0) return;
     const FootingSeen f1 = FootingUnder(L, wall1);
-    CODE = Nearest10(wall1.w);
+    CODE = Code(Nearest10(wall1.w));
     if (!f1.footing) return;
 
     const std::optional<Partner> partner = PartnerOf(L);
@@ -220,12 +233,12 @@ void COUNTWIDTHWALLSONNET(const int32_t& L, int32_t& CODE, int32_t& LA, int32_t&
     const float e1 = static_cast<float>(wall1.rec.ecc);
     const float e2 = static_cast<float>(wall2.rec.ecc);
     const float g = std::fabs(d) - (wall1.w / 2 + e1) - (wall2.w / 2 - e2);
-    const int32_t middle = 100 * static_cast<int32_t>(std::fabs(g) / 10.0f);
+    const int64_t middle = 100 * Held(std::trunc(std::fabs(g) / 10.0f));
     if (d > 0) {
-        CODE = 100000 * Nearest10(wall1.w) + middle + Nearest10(wall2.w);
+        CODE = Code(100000 * Nearest10(wall1.w) + middle + Nearest10(wall2.w));
         LB = partner->record;
     } else {
-        CODE = 100000 * Nearest10(wall2.w) + middle + Nearest10(wall1.w);
+        CODE = Code(100000 * Nearest10(wall2.w) + middle + Nearest10(wall1.w));
         LA = partner->record;
         LB = L;
     }

@@ -2,6 +2,8 @@
 // parallel records, the packed wall width and the eccentricity of a footing
 // against its wall.
 #include <cmath>
+#include <cstdint>
+#include <limits>
 #include <tuple>
 
 #include "model/sections/tj_wall_width.h"
@@ -205,6 +207,28 @@ TEST_F(WallsOnNet, PackedWidthOfOverlappingWallsIsTheSameFromBothRecords)
     EXPECT_EQ(std::tie(code, la, lb), std::tuple(2401037, l, m));
     COUNTWIDTHWALLSONNET(m, code, la, lb);
     EXPECT_EQ(std::tie(code, la, lb), std::tuple(2401037, l, m));
+}
+
+// The partner's wall width of a damaged model is no number or beyond any:
+// the code stays a number, the parts held at the ends of the integers.
+TEST_F(WallsOnNet, PackedWidthOfADamagedWallIsStillANumber)
+{
+    const auto [l, m] = TwoRecords(0, -1000, 6000, -1000);
+    WallOn(l, 1, 240.0f);
+    FootingOn(l, 11, 2000);
+    FootingOn(m, 12, 2000);
+    int32_t code = 0, la = 0, lb = 0;
+    WallOn(m, 2, std::numeric_limits<float>::quiet_NaN());
+    COUNTWIDTHWALLSONNET(l, code, la, lb);
+    EXPECT_EQ(std::tie(code, la, lb), std::tuple(2400000, l, m)) << "no gap and no width";
+    WallOn(m, 2, 1.0e30f);
+    COUNTWIDTHWALLSONNET(l, code, la, lb);
+    EXPECT_EQ(std::tie(code, la, lb), std::tuple(INT32_MAX, l, m));
+    COUNTWIDTHWALLSONNET(m, code, la, lb);
+    EXPECT_EQ(code, INT32_MAX);
+    WallOn(l, 1, -1.0e30f);
+    COUNTWIDTHWALLSONNET(l, code, la, lb);
+    EXPECT_EQ(code, INT32_MIN);
 }
 
 TEST_F(WallsOnNet, PackedWidthOfARecordWithoutAWall)
