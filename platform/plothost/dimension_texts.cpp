@@ -92,7 +92,7 @@ Place beyond(const TextShape& text, double width, const Frame& f, Point end, Poi
     Place p{text, {}};
     const double start = 2.0 * tick + f.gap;
     p.text.at = end + outward * start + f.above * f.gap;
-    p.text.halign = dot(outward, f.read) > 0.0 ? 1 : 3;
+    p.text.halign = halign_running(dot(outward, f.read) > 0.0 ? 1 : -1);
     p.text.valign = 1;
     p.lines.push_back({end, end + outward * (start + width)});
     return p;
@@ -109,7 +109,7 @@ Place on_leader(const TextShape& text, double width, const Frame& f, const Dimen
     const Point elbow = mid + (f.above * side + f.read * along) * (reach * 0.7071);
     const Point shoulder_end = elbow + f.read * (along * width);
     p.text.at = elbow + f.above * (side * f.gap);
-    p.text.halign = along > 0 ? 1 : 3;
+    p.text.halign = halign_running(along);
     p.text.valign = side > 0 ? 1 : 3;
     p.lines.push_back({mid, elbow});
     p.lines.push_back({elbow, shoulder_end});

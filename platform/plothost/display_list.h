@@ -56,14 +56,14 @@ struct TextRun {
     int grade = 0;
 };
 
-// A text at `at`: halign 1 left, 2 centre, 3 right; valign 1 bottom (the
-// base line), 2 middle, 3 top; turned by `angle` degrees counter-clockwise
-// about `at`.
+// A text at `at`: halign 1 ends there, 2 is centred on it, 3 starts there
+// (text_layout.h reads the code); valign 1 bottom (the base line), 2
+// middle, 3 top; turned by `angle` degrees counter-clockwise about `at`.
 struct TextShape {
     Point at;
     double height = 0.0;
     double char_width = 0.0;
-    int halign = 1;
+    int halign = 3;
     int valign = 1;
     double angle = 0.0;
     std::vector<TextRun> runs;

@@ -76,6 +76,17 @@ GradeSymbol grade_symbol(const TextLayout& layout, const PlacedRun& placed, doub
     return g;
 }
 
+double text_start(int halign, double width)
+{
+    switch (halign) {
+    case 1: return -width;
+    case 2: return -0.5 * width;
+    default: return 0.0;
+    }
+}
+
+int halign_running(int direction) { return direction > 0 ? 3 : 1; }
+
 TextLayout layout_text(const TextShape& text)
 {
     TextLayout layout;
@@ -95,7 +106,7 @@ TextLayout layout_text(const TextShape& text)
         }
         layout.width += layout.runs.back().advance;
     }
-    const double shift = text.halign == 2 ? -0.5 * layout.width : text.halign == 3 ? -layout.width : 0.0;
+    const double shift = text_start(text.halign, layout.width);
     for (PlacedRun& placed : layout.runs) placed.x += shift;
     layout.ink.left += shift;
     layout.ink.right += shift;

@@ -35,6 +35,18 @@ struct TextLayout {
     InkBox ink;          // what the glyphs and symbols ink
 };
 
+// The host's horizontal alignment code says which end of a text stands at
+// its point: 1 its end (the text runs back from the point), 2 its middle,
+// 3 its start (the text runs on from the point); any other code is read as
+// 3.  Every reader of the code goes through these two.
+//
+// Where the text starts along its base line, from its point, for a text of
+// `width`.
+double text_start(int halign, double width);
+// The code of a text that runs from its point along its reading direction
+// (`direction` > 0) or back from it (`direction` <= 0).
+int halign_running(int direction);
+
 // The layout of `text` (whose height is positive) at font size text.height.
 TextLayout layout_text(const TextShape& text);
 

@@ -191,9 +191,9 @@ TEST(DimensionTexts, AChainOfShortDimensionsPutsEachTextBeyondItsOpenEnd)
     const std::size_t items = d.drawing.items.size();
     place_dimension_texts(d.drawing, d.lines, d.pending);
     expect_point(d.text(first).at, -30.5, -189.5);  // beyond x 0, ending there
-    EXPECT_EQ(d.text(first).halign, 3);
+    EXPECT_EQ(d.text(first).halign, 1);
     expect_point(d.text(second).at, 230.5, -189.5);  // beyond x 200, starting there
-    EXPECT_EQ(d.text(second).halign, 1);
+    EXPECT_EQ(d.text(second).halign, 3);
     // Each dimension line is carried on under its text.
     const std::vector<PathShape> carried = d.added_lines(items);
     ASSERT_EQ(carried.size(), 2u);
@@ -248,7 +248,7 @@ TEST(DimensionTexts, ATextWithBothEndsTakenGoesOnALeader)
     expect_point(leader[0].points[0], 50, -200);
     expect_point(leader[0].points[1], 50 + 52.5 * 0.7071, -200 + 52.5 * 0.7071);
     expect_point(crowded.text(middle).at, 50 + 52.5 * 0.7071, -200 + 52.5 * 0.7071 + 10.5);
-    EXPECT_EQ(crowded.text(middle).halign, 1);
+    EXPECT_EQ(crowded.text(middle).halign, 3);  // starting at the shoulder's near end
 }
 
 using DrawnTest = DrawTest;
@@ -275,11 +275,11 @@ TEST_F(DrawnTest, TextsAreAlignedAndTurnedAboutTheirPoint)
         double down_min, down_max;
     };
     const Case cases[] = {
-        {1, 1, 0, 0, 0.1, 0, 0.1},   // starts at the point, on its base line
-        {3, 1, 0, 8, 20, 0, 0.1},    // ends at the point
-        {1, 3, 0, 0, 0.1, 9, 11},    // hangs from the point
-        {1, 2, 0, 0, 0.1, 4, 6},     // middle at the point
-        {1, 1, 90, 5, 10, 0, 0.1},   // runs upwards, its letters to the left
+        {3, 1, 0, 0, 0.1, 0, 0.1},   // starts at the point, on its base line
+        {1, 1, 0, 8, 20, 0, 0.1},    // ends at the point
+        {3, 3, 0, 0, 0.1, 9, 11},    // hangs from the point
+        {3, 2, 0, 0, 0.1, 4, 6},     // middle at the point
+        {3, 1, 90, 5, 10, 0, 0.1},   // runs upwards, its letters to the left
     };
     std::vector<double> lefts;
     for (const Case& c : cases) {
@@ -300,7 +300,7 @@ TEST_F(DrawnTest, TextsAreAlignedAndTurnedAboutTheirPoint)
         EXPECT_LE(down, c.down_max);
         lefts.push_back(left);
     }
-    // Centred: half of the right-aligned text lies left of the point, less
+    // Centred: half of the text that ends at the point lies left of it, less
     // half the side bearing of its first letter.
     PH_OPENDRAW("ALIGN", 5, 6);
     PH_SETWINDOW(100.0f, 100.0f, 1, 10.0f);

@@ -11,7 +11,7 @@ namespace {
 
 constexpr float kPi = 3.1415925f;
 constexpr float kLabelSize = 400.0f;  // borehole numbers, drawing units
-constexpr int32_t kRightAligned = 3, kMiddle = 2;
+constexpr int32_t kLabelHalign = 3, kLabelValign = 2;  // the host reads the codes
 
 void draw_mesh()
 {
@@ -27,7 +27,7 @@ void draw_mesh()
     for (int b = 1; b <= dz::boreholes_held(); ++b) {
         const std::string label = rt::format_I(b, 3);
         PH_TEXT(3, label.data(), static_cast<int>(label.size()), CDZDATA.X[b - 1], CDZDATA.Y[b - 1], kLabelSize,
-                kLabelSize, kRightAligned, kMiddle, 0.0f);
+                kLabelSize, kLabelHalign, kLabelValign, 0.0f);
     }
 }
 

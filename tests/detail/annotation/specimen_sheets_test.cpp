@@ -85,7 +85,7 @@ protected:
     static void label(const char* text, float x, float y, float h = 3.0f * kScale)
     {
         const int32_t n = static_cast<int32_t>(std::strlen(text));
-        PH_TEXT(n, text, n, x, y, 0.7f * h, h, 1, 1, 0.0f);
+        PH_TEXT(n, text, n, x, y, 0.7f * h, h, 3, 1, 0.0f);
     }
 
     PlotHost host_;
@@ -120,7 +120,7 @@ TEST_F(SpecimenSheet, Primitives)
     for (int32_t row = 1; row <= 3; ++row) {
         CTTITLE(row, nch, title, sizeof title, num, rank);
         const float h = 7.0f * kScale;
-        PH_TEXT(nch, title, sizeof title, 1500.0f * static_cast<float>(row - 1), -600, 0.7f * h, h, 1, 1, 0.0f);
+        PH_TEXT(nch, title, sizeof title, 1500.0f * static_cast<float>(row - 1), -600, 0.7f * h, h, 3, 1, 0.0f);
     }
     CKFDAT = CKFDAT_t{};
     finish();

@@ -2,12 +2,17 @@
 // of level 0.00 as the host is asked to draw them.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
+#include <variant>
 #include <vector>
 
 #include "geology/drawings/soil_codes.h"
 #include "geology/drawings/soil_column.h"
+#include "host/ph.h"
+#include "plothost/draw_fixture.h"
 #include "plothost/host_cell.h"
+#include "plothost/text_layout.h"
 #include "support/recording_host.h"
 
 namespace {
@@ -138,6 +143,49 @@ TEST_F(SoilColumn, MarksLevelZeroAQuarterAcross)
     EXPECT_NEAR(tail[6].r(4), 10.0, 1e-4);
     EXPECT_EQ(tail[6].i(7), 3);
     EXPECT_EQ(tail[6].i(8), 1);
+}
+
+// The column drawn by the stand-in host, as an engineer reads it: the level
+// labels stand outside the column, each at the outer end of its tick, and
+// the 0.00 of the level mark on the long part of its shelf.
+using SoilColumnDrawn = DrawTest;
+
+TEST_F(SoilColumnDrawn, LevelLabelsStandClearOfTheColumnAndTheZeroOnItsShelf)
+{
+    // x1 = 0, x2 = 40, s = 10: ticks 3.56 long; the mark's apex at xm = 10,
+    // its shelf from xm - s = 0 to xm + 3 s = 40.
+    const float levels[2] = {-0.6f, -18.4f};
+    const int32_t codes[1] = {4};
+    PH_OPENDRAW("COLUMN", 6, 6);
+    SOIL_COL(1, levels, 0.0f, 40.0f, -18.4f, -0.6f, 5.0f, 2, 2, codes, 10.0f);
+    PH_CLOSEDRAW();
+    const std::shared_ptr<const Drawing> drawing = host_.canvas().last_drawing();
+    ASSERT_TRUE(drawing);
+    int left = 0, right = 0, zero = 0;
+    for (const Primitive& item : drawing->items) {
+        const auto* text = std::get_if<TextShape>(&item.shape);
+        if (text == nullptr) continue;
+        const auto corners = ink_corners(*text);
+        ASSERT_TRUE(corners);
+        double lo = corners->front().x, hi = lo;
+        for (const Point& p : *corners) lo = std::min(lo, p.x), hi = std::max(hi, p.x);
+        const std::string words = text->runs.empty() ? "" : text->runs.front().utf8;
+        SCOPED_TRACE(words);
+        if (words == "0.00") {
+            ++zero;
+            EXPECT_GE(lo, 10.0);
+            EXPECT_LE(hi, 40.0);
+        } else if (text->at.x < 20.0) {
+            ++left;
+            EXPECT_LE(hi, -3.56);
+        } else {
+            ++right;
+            EXPECT_GE(lo, 43.56);
+        }
+    }
+    EXPECT_EQ(left, 4);
+    EXPECT_EQ(right, 4);
+    EXPECT_EQ(zero, 1);
 }
 
 } // namespace
