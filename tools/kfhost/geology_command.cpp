@@ -22,6 +22,7 @@
 #include "plothost/canvas.h"
 #include "plothost/host_cell.h"
 #include "plothost/script.h"
+#include "plothost/text_layout.h"
 #include "shared/cdzdata.h"
 #include "work_folder.h"
 
@@ -96,8 +97,9 @@ void draw_legend_page(GeologyHost& host)
     for (const auto& t : host.texts) {
         PH_SETCOLOR(t.attribute % 256);
         const auto n = static_cast<int32_t>(t.text.size());
-        PH_HZTEXT(n, t.text.data(), n, x(t.col), y(t.row) + 0.5f * kCellHeight, kCellWidth, 0.8f * kCellHeight, 1,
-                  2, 0.0f);
+        // A cell's text starts at its column.
+        PH_HZTEXT(n, t.text.data(), n, x(t.col), y(t.row) + 0.5f * kCellHeight, kCellWidth, 0.8f * kCellHeight,
+                  halign_running(1), 2, 0.0f);
     }
     PH_CLOSEDRAW();
 }

@@ -82,11 +82,6 @@ protected:
         int32_t width = 250, tag = 0;
         PH_SETPEN(layer, ltype, width, colour, tag);
     }
-    static void label(const char* text, float x, float y, float h = 3.0f * kScale)
-    {
-        const int32_t n = static_cast<int32_t>(std::strlen(text));
-        PH_TEXT(n, text, n, x, y, 0.7f * h, h, 3, 1, 0.0f);
-    }
 
     PlotHost host_;
     ScopedHost scoped_;
