@@ -73,8 +73,7 @@ void PlotHost::INSERTBLOCK(const int32_t& block, const int32_t& mode, const floa
     }
 }
 
-// Solid bodies belong to the host's 3-D view, which drawing files do not
-// show.
+// The solid bodies that host_solids.cpp does not draw are only noted.
 
 void PlotHost::CONE3D(const float&, const float&, const float&, const float&, const float&, const float&,
                       const float&, const float&, const int32_t&)
@@ -82,44 +81,8 @@ void PlotHost::CONE3D(const float&, const float&, const float&, const float&, co
     note("CONE3D");
 }
 
-void PlotHost::SWEEPARC3D(const int32_t&, const float*, const float*, const float&, const float&, const float&,
-                          const float&, const float&, const float&, const int32_t&, const int32_t&)
-{
-    note("SWEEPARC3D");
-}
-
 void PlotHost::FACE3D(const int32_t&, const float*, const float*, const float*, const int32_t&) { note("FACE3D"); }
 void PlotHost::POLY3D(const int32_t&, const float*, const float*, const float*, const int32_t&) { note("POLY3D"); }
-
-void PlotHost::BAR3D(const int32_t&, const float*, const float*, const float*, const int32_t&, const int32_t*,
-                     const int32_t&)
-{
-    note("BAR3D");
-}
-
-void PlotHost::SWEEP3D(const int32_t&, const float*, const float*, const float&, const float&, const float&,
-                       const float&, const float&, const float&, const int32_t&, const int32_t&)
-{
-    note("SWEEP3D");
-}
-
-void PlotHost::EXTRUDE3D(const int32_t&, const float*, const float*, const float&, const float&, const float&,
-                         const float&, const float&, const float&, const int32_t&, const int32_t&)
-{
-    note("EXTRUDE3D");
-}
-
-void PlotHost::RAFTSOLID1(const int32_t&, const float*, const float*, const float&, const int32_t&, const float*,
-                          const float*, const float&, const int32_t&, const int32_t&)
-{
-    note("RAFTSOLID1");
-}
-
-void PlotHost::RAFTSOLID2(const int32_t&, const float*, const float*, const float&, const int32_t&, const float*,
-                          const float*, const float&, const int32_t&)
-{
-    note("RAFTSOLID2");
-}
 
 // The character-cell screen of the host's text mode: noted, not shown.
 

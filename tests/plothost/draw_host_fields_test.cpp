@@ -198,15 +198,14 @@ TEST_F(UnitTest, PlaceMarkingCallsAreNotedInOrder)
     EXPECT_TRUE(host_.canvas().files_written().empty());
 }
 
-TEST_F(UnitTest, SolidBodiesDrawNothingIntoTheDrawing)
+TEST_F(UnitTest, ConesAndFacesAreOnlyNoted)
 {
     PH_OPENDRAW("SOLIDS", 6, 6);
     const std::array<float, 4> x{0, 1, 1, 0}, y{0, 0, 1, 1}, z{0, 0, 0, 0};
     PH_CONE3D(0.0f, 0.0f, 0.0f, 1.0f, 0.0f, 360.0f, 2.0f, 1.0f, 1);
     PH_FACE3D(4, x.data(), y.data(), z.data(), 1);
-    PH_EXTRUDE3D(4, x.data(), y.data(), 0, 0, 0, 0, 0, 1, 1, 32);
     EXPECT_EQ(host_.canvas().primitive_count(), 0u);
-    EXPECT_EQ(host_.events(), (std::vector<std::string>{"CONE3D", "FACE3D", "EXTRUDE3D"}));
+    EXPECT_EQ(host_.events(), (std::vector<std::string>{"CONE3D", "FACE3D"}));
 }
 
 }  // namespace
