@@ -125,6 +125,26 @@ void loads_and_project(KfsrSpec& m)
     m.line_params.assign(lines, 0.0f);
 }
 
+// What the plan drawing needs beyond the members above, so that it shows
+// one of every kind drawn there: a full wall 300 thick on record 6 (node 2
+// to node 5), a slab band on record 5 (node 5 to node 6), the strip-footing
+// kinds of the records the footings lie on (brick, rubble, plain concrete,
+// reinforced concrete) and a slab band of 2000 x 2000 in the middle of the
+// raft, 1000 thick with its top level with the raft's, which the loader
+// makes a sub-raft of the raft: its bottom at -1.5 + (400 - 1000) / 1000 =
+// -2.1 m, 600 below the raft's, so that it is sunk.
+void AddPlanKinds(KfsrSpec& m)
+{
+    m.full_wall_thickness = {300};
+    m.full_walls = {member(1, 2, 5, 6, 0)};
+    m.slab_band_members = {member(1, 5, 6, 5, 0)};
+    m.line_kinds[0] = 6;
+    m.line_kinds[1] = 5;
+    m.line_kinds[2] = 2;
+    m.line_kinds[3] = 3;
+    m.slab_bands = {{2000, 2000, 0, 1000, 300, 1.0f, 4000, 12000, 0}};
+}
+
 } // namespace
 
 KfsrSpec sample_project_model()
@@ -136,6 +156,7 @@ KfsrSpec sample_project_model()
     plan(m);
     members(m);
     loads_and_project(m);
+    AddPlanKinds(m);
     return m;
 }
 
