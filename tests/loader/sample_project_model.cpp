@@ -126,15 +126,32 @@ void loads_and_project(KfsrSpec& m)
 }
 
 // What the plan drawing needs beyond the members above, so that it shows
-// one of every kind drawn there: a full wall 300 thick on record 6 (node 2
-// to node 5), a slab band on record 5 (node 5 to node 6), the strip-footing
-// kinds of the records the footings lie on (brick, rubble, plain concrete,
-// reinforced concrete) and a slab band of 2000 x 2000 in the middle of the
-// raft, 1000 thick with its top level with the raft's, which the loader
-// makes a sub-raft of the raft: its bottom at -1.5 + (400 - 1000) / 1000 =
-// -2.1 m, 600 below the raft's, so that it is sunk.
+// one of every kind drawn there:
+// - the raft under nodes 4, 5, 10 and 9 as the closed chain of grid-line
+//   records a raft is stored as: records 4 (4-5), 11 (5-10, new, on grid
+//   line 8), 9 (9-10) and 12 (9-4, new, on grid line 9), each edge 500
+//   outside its grid line (an offset lies to the left of its record's
+//   direction: outside for record 9, inside for the other three, so they
+//   take -500);
+// - a full wall 300 thick on record 6 (node 2 to node 5) and a slab band on
+//   record 5 (node 5 to node 6);
+// - the strip-footing kinds of the records the footings lie on: brick,
+//   rubble, plain concrete, reinforced concrete;
+// - a slab band of 2000 x 2000 in the middle of the raft, 1000 thick with
+//   its top level with the raft's, which the loader makes a sub-raft of the
+//   raft: its bottom at -1.5 + (400 - 1000) / 1000 = -2.1 m, 600 below the
+//   raft's, so that it is sunk.
 void AddPlanKinds(KfsrSpec& m)
 {
+    m.grid_lines.push_back({5, 10, 8});
+    m.grid_lines.push_back({9, 4, 9});
+    const std::size_t lines = m.grid_lines.size();
+    m.line_index.resize(lines, 0);
+    m.line_kinds.resize(lines, 0);
+    m.line_values.resize(lines, {});
+    m.line_params.resize(lines, 0.0f);
+    // Clockwise from node 4: 4 -> 9 -> 10 -> 5 -> 4.
+    m.rafts[0].vertices = {{12, -500, -500}, {9, 500, 500}, {11, -500, -500}, {4, -500, -500}};
     m.full_wall_thickness = {300};
     m.full_walls = {member(1, 2, 5, 6, 0)};
     m.slab_band_members = {member(1, 5, 6, 5, 0)};
