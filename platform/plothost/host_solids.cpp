@@ -174,14 +174,16 @@ void PlotHost::BAR3D(const int32_t& n, const float* x, const float* y, const flo
                      const int32_t* starts, const int32_t&)
 {
     if (!usable(n, x, y) || z == nullptr || starts == nullptr || nholes < 0 || nholes >= n) return;
-    // Loop k runs from from(k) to from(k + 1) - 1, the outline being loop 0.
+    // Loop k runs from from(k) to from(k + 1) - 1, the outline being loop 0;
+    // a table that leaves the points or runs backwards draws nothing.
     std::vector<int32_t> from{1};
-    for (int32_t k = 0; k <= nholes; ++k) from.push_back(starts[k]);
+    for (int32_t k = 0; k <= nholes; ++k) {
+        if (starts[k] <= from.back() || starts[k] - 1 > n) return;
+        from.push_back(starts[k]);
+    }
     for (std::size_t k = 0; k + 1 < from.size(); ++k) {
-        const int32_t first = from[k], last = from[k + 1] - 1;
-        if (first < 1 || last > n || last < first) return;
         std::vector<P3> loop;
-        for (int32_t i = first; i <= last; ++i) loop.push_back({x[i - 1], y[i - 1], z[i - 1]});
+        for (int32_t i = from[k]; i < from[k + 1]; ++i) loop.push_back({x[i - 1], y[i - 1], z[i - 1]});
         canvas_->polyline(seen(loop), true);
     }
 }

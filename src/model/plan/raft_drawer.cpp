@@ -93,7 +93,7 @@ void KeepLargestLoop(int32_t nloops)
 {
     RaftWork& w = Work();
     w.no = 0;
-    if (nloops < 1 || nloops > kPoints || w.starts[0] != 1 || w.starts[static_cast<std::size_t>(nloops)] - 1 > kPoints)
+    if (nloops < 1 || nloops > kPoints || w.starts[0] < 1 || w.starts[static_cast<std::size_t>(nloops)] - 1 > kPoints)
         return;
     int32_t best = 0;
     float best_measure = 0.0f;
