@@ -133,6 +133,9 @@ void loads_and_project(KfsrSpec& m)
 //   outside its grid line (an offset lies to the left of its record's
 //   direction: outside for record 9, inside for the other three, so they
 //   take -500);
+// - the walls' thicknesses in millimetres, as the section library keeps
+//   them (240 and 370; the strip footings under them give theirs as the
+//   packed widths 24 and 37, in units of 10 mm);
 // - a full wall 300 thick on record 6 (node 2 to node 5) and a slab band on
 //   record 5 (node 5 to node 6);
 // - the strip-footing kinds of the records the footings lie on: brick,
@@ -152,6 +155,7 @@ void AddPlanKinds(KfsrSpec& m)
     m.line_params.resize(lines, 0.0f);
     // Clockwise from node 4: 4 -> 9 -> 10 -> 5 -> 4.
     m.rafts[0].vertices = {{12, -500, -500}, {9, 500, 500}, {11, -500, -500}, {4, -500, -500}};
+    m.wall_thickness = {240, 370};
     m.full_wall_thickness = {300};
     m.full_walls = {member(1, 2, 5, 6, 0)};
     m.slab_band_members = {member(1, 5, 6, 5, 0)};
