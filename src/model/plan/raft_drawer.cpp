@@ -33,7 +33,7 @@ struct RaftWork {
     std::array<float, kPoints> ox{}, oy{}, os{};  // another raft's outline, or the inner outline
     std::array<float, kPoints> wx{}, wy{};        // the widened copy of a sunk sub-raft's outline
     std::array<int32_t, kPoints + 1> starts{};    // loops of the merged outline
-    std::array<int32_t, kPoints + 1> holes{};     // HST: where each hole ends
+    std::array<int32_t, kPoints + 1> holes{};     // HST: where the outline and each hole end
     int32_t no = 0;                               // points of the outline
 
     float* XO() { return x.data() + 1; }
@@ -111,7 +111,8 @@ void KeepLargestLoop(int32_t nloops)
     std::copy_n(w.YO() + from - 1, w.no, w.YO());
 }
 
-// The outline united with the outlines of I's sub-rafts.
+// The outline combined with the outline of each of I's sub-rafts by the
+// host; the largest loop it leaves is kept.
 void MergeSubRafts(int32_t i)
 {
     RaftWork& w = Work();
@@ -127,9 +128,9 @@ void MergeSubRafts(int32_t i)
     KeepLargestLoop(nloops);
 }
 
-// The loop X, Y of NP points cut to the parent's outline held in ox, oy (N
-// points); the points left.
-int32_t CutToParent(int32_t np, float* x, float* y, int32_t n)
+// The loop X, Y of NP points merged by the host with the parent's outline
+// held in ox, oy (N points); the points of the first loop it leaves.
+int32_t MergeWithParent(int32_t np, float* x, float* y, int32_t n)
 {
     RaftWork& w = Work();
     int32_t nloops = 1, r = 0;
@@ -190,8 +191,8 @@ void SubRaft(const PlanRange& range, int32_t i, int32_t p, float z0, float& z1)
     nw = std::clamp(nw, 0, kPoints);
     int32_t n = 0;
     RAFTPOLY(p, n, w.ox.data(), w.oy.data(), w.os.data(), 1, 1);
-    w.no = CutToParent(w.no, w.XO(), w.YO(), n);
-    nw = CutToParent(nw, w.wx.data(), w.wy.data(), n);
+    w.no = MergeWithParent(w.no, w.XO(), w.YO(), n);
+    nw = MergeWithParent(nw, w.wx.data(), w.wy.data(), n);
     const int32_t style = 12;
     PH_RAFTSOLID2(w.no, w.XO(), w.YO(), z0, nw, w.wx.data(), w.wy.data(), zp, style);
 }
