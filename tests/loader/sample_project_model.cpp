@@ -125,6 +125,47 @@ void loads_and_project(KfsrSpec& m)
     m.line_params.assign(lines, 0.0f);
 }
 
+// What the plan drawing needs beyond the members above, so that it shows
+// one of every kind drawn there:
+// - the raft under nodes 4, 5, 10 and 9 as the closed chain of grid-line
+//   records a raft is stored as: records 4 (4-5), 11 (5-10, new, on grid
+//   line 8), 9 (9-10) and 12 (9-4, new, on grid line 9), each edge 500
+//   outside its grid line (an offset lies to the left of its record's
+//   direction: outside for record 9, inside for the other three, so they
+//   take -500);
+// - the walls' thicknesses in millimetres, as the section library keeps
+//   them (240 and 370; the strip footings under them give theirs as the
+//   packed widths 24 and 37, in units of 10 mm);
+// - a full wall 300 thick on record 6 (node 2 to node 5) and a slab band on
+//   record 5 (node 5 to node 6);
+// - the strip-footing kinds of the records the footings lie on: brick,
+//   rubble, plain concrete, reinforced concrete;
+// - a slab band of 2000 x 2000 in the middle of the raft, 1000 thick with
+//   its top level with the raft's, which the loader makes a sub-raft of the
+//   raft: its bottom at -1.5 + (400 - 1000) / 1000 = -2.1 m, 600 below the
+//   raft's, so that it is sunk.
+void AddPlanKinds(KfsrSpec& m)
+{
+    m.grid_lines.push_back({5, 10, 8});
+    m.grid_lines.push_back({9, 4, 9});
+    const std::size_t lines = m.grid_lines.size();
+    m.line_index.resize(lines, 0);
+    m.line_kinds.resize(lines, 0);
+    m.line_values.resize(lines, {});
+    m.line_params.resize(lines, 0.0f);
+    // Clockwise from node 4: 4 -> 9 -> 10 -> 5 -> 4.
+    m.rafts[0].vertices = {{12, -500, -500}, {9, 500, 500}, {11, -500, -500}, {4, -500, -500}};
+    m.wall_thickness = {240, 370};
+    m.full_wall_thickness = {300};
+    m.full_walls = {member(1, 2, 5, 6, 0)};
+    m.slab_band_members = {member(1, 5, 6, 5, 0)};
+    m.line_kinds[0] = 6;
+    m.line_kinds[1] = 5;
+    m.line_kinds[2] = 2;
+    m.line_kinds[3] = 3;
+    m.slab_bands = {{2000, 2000, 0, 1000, 300, 1.0f, 4000, 12000, 0}};
+}
+
 } // namespace
 
 KfsrSpec sample_project_model()
@@ -136,6 +177,7 @@ KfsrSpec sample_project_model()
     plan(m);
     members(m);
     loads_and_project(m);
+    AddPlanKinds(m);
     return m;
 }
 

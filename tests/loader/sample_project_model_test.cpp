@@ -12,6 +12,8 @@
 
 #include "kfsr_test_support.h"
 #include "model/registry/forcallc_registry.h"
+#include "shared/model_ciraft.h"
+#include "shared/model_cplash.h"
 #include "sample_project_model.h"
 
 namespace kfsr_test {
@@ -48,7 +50,8 @@ TEST(SampleProjectModel, AgreesWithTheProjectsPlan)
 
 class SampleProjectLoad : public KfsrFileTest {};
 
-// 4 strip footings, 2 walls, 1 foundation beam, 1 ground beam, 2 ring beams.
+// 4 strip footings, 2 walls, 1 foundation beam, 1 ground beam, 1 slab band,
+// 2 ring beams, 1 full wall; a raft and a slab band of the raft records.
 TEST_F(SampleProjectLoad, LoadsWhole)
 {
     ASSERT_EQ(read_bytes(read_all(kSample / "kfsr.kf")), kfsr::Status::Read);
@@ -56,9 +59,12 @@ TEST_F(SampleProjectLoad, LoadsWhole)
     EXPECT_EQ(GetHzCmpntCount(2), 2);
     EXPECT_EQ(GetHzCmpntCount(3), 1);
     EXPECT_EQ(GetHzCmpntCount(4), 1);
+    EXPECT_EQ(GetHzCmpntCount(5), 1);
     EXPECT_EQ(GetHzCmpntCount(6), 2);
+    EXPECT_EQ(GetHzCmpntCount(7), 1);
     EXPECT_EQ(CXY_RV_FDT.count, 10);
     EXPECT_EQ(CIRAFT.count, 1);
+    EXPECT_EQ(CPLASH.count, 1);
 }
 
 } // namespace
