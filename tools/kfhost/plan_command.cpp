@@ -13,7 +13,12 @@
 #include "drawing_manifest.h"
 #include "host_run.h"
 #include "loader/read_fdmodel.h"
+#include "model/levels/celvb.h"
+#include "model/plan/col_cap_drawers.h"
+#include "model/plan/column_drawers.h"
+#include "model/plan/footing_drawers.h"
 #include "model/plan/hz_drawers.h"
+#include "model/plan/pile_drawers.h"
 #include "model/plan/plan_texts.h"
 #include "model/plan/raft_drawer.h"
 #include "model/registry/kept_arrays.h"
@@ -51,6 +56,9 @@ void set_drawing_state(int32_t view)
 bool draw_view(PlotHost& host, int32_t view, const std::string& stem)
 {
     set_drawing_state(view);
+    // The 3-D view's columns, walls and full walls stand at the levels of the
+    // foundation under them, as the host has them computed before it draws.
+    if (view == kSolidView) CBELV(1);
     const std::size_t before = host.canvas().files_written().size();
     host.canvas().name_next_drawing(stem);
     host.canvas().start(stem + ".T", std::nullopt);
@@ -72,6 +80,7 @@ void read_model()
 
 void draw_foundation_plan()
 {
+    // What lies lowest first, so that what stands on it is drawn over it.
     DRW_RAFT(0);
     DRW_SLABBAND(0);
     DRW_TJ(0);
@@ -80,7 +89,16 @@ void draw_foundation_plan()
     DRW_QL(0);
     DRW_WA(0);
     DRW_FWA(0);
-    DRW_TJKIND(0);
+    // The footings, piles and caps with their names, then the column caps
+    // and the columns standing on them.
+    DRW_DJ(0);
+    DRW_PILE(0);
+    DRW_DAIS(0);
+    DRW_COLCAP(0);
+    DRW_CL(0);
+    // The strip footings' kind names last, over everything; in plan only,
+    // since a text lies in the drawing's plane and has no place in 3-D.
+    if (CDRAWSTATE.VIEWMODE == kPlanView) DRW_TJKIND(0);
 }
 
 CLI::App* add_plan_command(CLI::App& app, PlanOptions& options)

@@ -29,7 +29,9 @@ CLI::App* add_plan_command(CLI::App& app, PlanOptions& options);
 int run_plan(const PlanOptions& options, std::ostream& out, std::ostream& err);
 
 // Every drawer of the foundation plan, each drawing all of its elements, in
-// the order they are drawn: the one list of what the plan shows.
+// the order they are drawn: the one list of what the plan shows.  The
+// bodies go first, from the rafts up to the columns, the kind names of the
+// strip footings last and in plan only.
 void draw_foundation_plan();
 
 } // namespace kfhost
