@@ -88,8 +88,12 @@ void members(KfsrSpec& m)
     raft.section = 1;
     raft.vertices = {{9, 0, 0}, {10, 0, 0}, {5, 0, 0}, {4, 0, 0}};
     m.rafts = {raft};
-    m.column_cap_types = {{800, 800, 400, 1}};
-    m.column_caps = {{1, 1, 1, 2.5f}, {5, 5, 1, 2.5f}};
+    // Column caps under columns 1 and 5, of cap type 0 (the store counts its
+    // types from 0): 800 x 800, straight for 200 and tapering to the column
+    // up to 400; their levels still to be found (above 10000), so that they
+    // stand on the foundation at their nodes.
+    m.column_cap_types = {{800, 800, 400, 200}};
+    m.column_caps = {{1, 1, 0, 1.0e7f}, {5, 5, 0, 1.0e7f}};
 }
 
 // The loads the load import reads: HOV and DUNRA dead and live loads at
