@@ -1,7 +1,7 @@
 // kfhost plan from the outside: the sample's foundation plan drawn with the
-// label of every member and the kind name of every strip footing, its 3-D
-// view on request, both listed in the folder's manifest; a project without
-// a model file draws nothing.
+// label of every member, column, footing and pile cap and the kind name of
+// every strip footing, its 3-D view without texts on request, both listed in
+// the folder's manifest; a project without a model file draws nothing.
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -62,7 +62,7 @@ protected:
     std::string output_;
 };
 
-TEST_F(KfhostPlan, TheSamplesPlanShowsEveryMemberWithItsLabelAndEveryFootingsKind)
+TEST_F(KfhostPlan, TheSamplesPlanShowsEveryMemberColumnFootingAndCapWithItsLabelAndEveryStripFootingsKind)
 {
     ASSERT_EQ(plan(kSample, ""), 0) << output_;
     EXPECT_NE(output_.find("plan: plan.svg"), std::string::npos) << output_;
@@ -70,6 +70,11 @@ TEST_F(KfhostPlan, TheSamplesPlanShowsEveryMemberWithItsLabelAndEveryFootingsKin
     // Four strip footings, a foundation beam, a ground beam, two ring beams.
     for (const char* label : {">TJ-1<", ">TJ-2<", ">TJ-3<", ">TJ-4<", ">DL-1<", ">LL-1<", ">QL-1<", ">QL-2<"})
         EXPECT_EQ(count_of(svg, label), 1u) << label;
+    // Ten columns, the isolated footing under column 6, the pile cap under
+    // column 8.
+    for (int j = 1; j <= 10; ++j) EXPECT_EQ(count_of(svg, ">KZ" + std::to_string(j) + "<"), 1u) << j;
+    EXPECT_EQ(count_of(svg, ">J-1<"), 1u);
+    EXPECT_EQ(count_of(svg, ">CT-1<"), 1u);
     // The kinds of the footings' records: brick, rubble, plain and
     // reinforced concrete.
     for (const std::string& kind : {utf8(u8">砖<"), utf8(u8">毛石<"), utf8(u8">素砼<"), utf8(u8">钢砼<")})
@@ -87,7 +92,10 @@ TEST_F(KfhostPlan, The3dViewComesBesideThePlanAndAPlainRunRemovesItAgain)
         EXPECT_TRUE(fs::is_regular_file(out_ / name)) << name;
     // The bodies are drawn as their outlines at two levels joined at the
     // corners: many more lines than the plan's.
-    EXPECT_GT(count_of(read_all(out_ / "plan-3d.svg"), "<path"), 2 * count_of(read_all(out_ / "plan.svg"), "<path"));
+    const std::string solid = read_all(out_ / "plan-3d.svg");
+    EXPECT_GT(count_of(solid, "<path"), 2 * count_of(read_all(out_ / "plan.svg"), "<path"));
+    // Labels and kind names belong to the plan: the 3-D view has none.
+    EXPECT_EQ(count_of(solid, "<text"), 0u);
     const std::string manifest = read_all(out_ / "kfhost-drawings.txt");
     EXPECT_NE(manifest.find("plan-3d.svg"), std::string::npos);
 

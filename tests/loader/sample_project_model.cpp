@@ -147,9 +147,30 @@ void loads_and_project(KfsrSpec& m)
 // - a slab band of 2000 x 2000 in the middle of the raft, 1000 thick with
 //   its top level with the raft's, which the loader makes a sub-raft of the
 //   raft: its bottom at -1.5 + (400 - 1000) / 1000 = -2.1 m, 600 below the
-//   raft's, so that it is sunk.
+//   raft's, so that it is sunk;
+// - an isolated footing J-1 under column 6 (node 6), stepped, 2000 x 2000
+//   and 1200 x 1200, 300 high each, its underside at -1.5 m;
+// - a pile cap CT-1 under column 8 (node 8), 2000 x 1000 and 800 high, its
+//   underside at -2.0 m, on two square piles 400 x 400 of 12 m, 1200 apart.
 void AddPlanKinds(KfsrSpec& m)
 {
+    FootingType footing{};
+    footing.kind = 2, footing.nsteps = 2, footing.base = -1.5f;
+    footing.a[0] = footing.b[0] = 2000, footing.a[1] = footing.b[1] = 1200;
+    footing.h[0] = footing.h[1] = 300;
+    m.footing_kinds = {footing};
+    m.node_footings.assign(m.nodes.size(), {});
+    m.node_footings[5] = {1, 0, 0, 0};
+    m.kind_values = {0};
+    m.footing_names = {"J-1"};
+    CapTypeSpec cap;
+    cap.shape = 2, cap.bottom = -2.0f, cap.heights = {800};
+    cap.rows = {{2, -600, 0, 0}, {2, 600, 0, 0}};
+    cap.corners = {{{-1000, -500}, {1000, -500}, {1000, 500}, {-1000, 500}}};
+    cap.name = "CT-1", cap.bar_x = "B12@150", cap.bar_y = "B12@150";
+    m.cap_types = {cap};
+    m.caps = {{8, 1, 0, 0, 0, 12.0f}};
+
     m.grid_lines.push_back({5, 10, 8});
     m.grid_lines.push_back({9, 4, 9});
     const std::size_t lines = m.grid_lines.size();

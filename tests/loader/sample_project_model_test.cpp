@@ -11,7 +11,10 @@
 #include <nlohmann/json.hpp>
 
 #include "kfsr_test_support.h"
+#include "model/caps/col_caps.h"
+#include "model/caps/forcallc_caps.h"
 #include "model/registry/forcallc_registry.h"
+#include "shared/model_cdjlayout.h"
 #include "shared/model_ciraft.h"
 #include "shared/model_cplash.h"
 #include "sample_project_model.h"
@@ -65,6 +68,15 @@ TEST_F(SampleProjectLoad, LoadsWhole)
     EXPECT_EQ(CXY_RV_FDT.count, 10);
     EXPECT_EQ(CIRAFT.count, 1);
     EXPECT_EQ(CPLASH.count, 1);
+    // An isolated footing under column 6, a pile cap on two piles under
+    // column 8, column caps of the one cap type under columns 1 and 5.
+    EXPECT_EQ(CDJLAYOUT.node[6].type, 1);
+    EXPECT_EQ(CDJLAYOUT.type[1].nsteps, 2);
+    ASSERT_EQ(CIDAIS.count, 1);
+    EXPECT_EQ(CIDAIS.cap(1)->node, 8);
+    EXPECT_EQ(CDAIS.type(1)->pile_count, 2);
+    EXPECT_EQ(GETCOLCAPNUM(), 2);
+    EXPECT_EQ(theColCaps.CapAt(0).type, 0);
 }
 
 } // namespace
