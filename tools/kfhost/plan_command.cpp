@@ -80,9 +80,13 @@ void read_model()
 
 void draw_foundation_plan()
 {
+    const bool plan = CDRAWSTATE.VIEWMODE == kPlanView;
     // What lies lowest first, so that what stands on it is drawn over it.
     DRW_RAFT(0);
-    DRW_SLABBAND(0);
+    // The slab bands placed on grid lines draw their plan outline whatever
+    // the view: in the 3-D view it would lie off its place, so they are
+    // drawn in plan only.
+    if (plan) DRW_SLABBAND(0);
     DRW_TJ(0);
     DRW_FBEAM(0);
     DRW_DL(0);
@@ -98,7 +102,7 @@ void draw_foundation_plan()
     DRW_CL(0);
     // The strip footings' kind names last, over everything; in plan only,
     // since a text lies in the drawing's plane and has no place in 3-D.
-    if (CDRAWSTATE.VIEWMODE == kPlanView) DRW_TJKIND(0);
+    if (plan) DRW_TJKIND(0);
 }
 
 CLI::App* add_plan_command(CLI::App& app, PlanOptions& options)

@@ -31,7 +31,8 @@ int run_plan(const PlanOptions& options, std::ostream& out, std::ostream& err);
 // Every drawer of the foundation plan, each drawing all of its elements, in
 // the order they are drawn: the one list of what the plan shows.  The
 // bodies go first, from the rafts up to the columns, the kind names of the
-// strip footings last and in plan only.
+// strip footings last; they and the slab bands on grid lines, which draw
+// only their plan outline, in plan only.
 void draw_foundation_plan();
 
 } // namespace kfhost
