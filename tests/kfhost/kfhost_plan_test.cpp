@@ -71,7 +71,7 @@ TEST_F(KfhostPlan, TheSamplesPlanShowsEveryMemberColumnFootingAndCapWithItsLabel
     for (const char* label : {">TJ-1<", ">TJ-2<", ">TJ-3<", ">TJ-4<", ">DL-1<", ">LL-1<", ">QL-1<", ">QL-2<"})
         EXPECT_EQ(count_of(svg, label), 1u) << label;
     // Ten columns, the isolated footing under column 6, the pile cap under
-    // column 8.
+    // column 7.
     for (int j = 1; j <= 10; ++j) EXPECT_EQ(count_of(svg, ">KZ" + std::to_string(j) + "<"), 1u) << j;
     EXPECT_EQ(count_of(svg, ">J-1<"), 1u);
     EXPECT_EQ(count_of(svg, ">CT-1<"), 1u);

@@ -150,7 +150,7 @@ void loads_and_project(KfsrSpec& m)
 //   raft's, so that it is sunk;
 // - an isolated footing J-1 under column 6 (node 6), stepped, 2000 x 2000
 //   and 1200 x 1200, 300 high each, its underside at -1.5 m;
-// - a pile cap CT-1 under column 8 (node 8), 2000 x 1000 and 800 high, its
+// - a pile cap CT-1 under column 7 (node 7), 2000 x 1000 and 800 high, its
 //   underside at -2.0 m, on two square piles 400 x 400 of 12 m, 1200 apart.
 void AddPlanKinds(KfsrSpec& m)
 {
@@ -169,7 +169,7 @@ void AddPlanKinds(KfsrSpec& m)
     cap.corners = {{{-1000, -500}, {1000, -500}, {1000, 500}, {-1000, 500}}};
     cap.name = "CT-1", cap.bar_x = "B12@150", cap.bar_y = "B12@150";
     m.cap_types = {cap};
-    m.caps = {{8, 1, 0, 0, 0, 12.0f}};
+    m.caps = {{7, 1, 0, 0, 0, 12.0f}};
 
     m.grid_lines.push_back({5, 10, 8});
     m.grid_lines.push_back({9, 4, 9});

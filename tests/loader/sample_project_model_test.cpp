@@ -69,11 +69,11 @@ TEST_F(SampleProjectLoad, LoadsWhole)
     EXPECT_EQ(CIRAFT.count, 1);
     EXPECT_EQ(CPLASH.count, 1);
     // An isolated footing under column 6, a pile cap on two piles under
-    // column 8, column caps of the one cap type under columns 1 and 5.
+    // column 7, column caps of the one cap type under columns 1 and 5.
     EXPECT_EQ(CDJLAYOUT.node[6].type, 1);
     EXPECT_EQ(CDJLAYOUT.type[1].nsteps, 2);
     ASSERT_EQ(CIDAIS.count, 1);
-    EXPECT_EQ(CIDAIS.cap(1)->node, 8);
+    EXPECT_EQ(CIDAIS.cap(1)->node, 7);
     EXPECT_EQ(CDAIS.type(1)->pile_count, 2);
     EXPECT_EQ(GETCOLCAPNUM(), 2);
     EXPECT_EQ(theColCaps.CapAt(0).type, 0);
