@@ -130,9 +130,37 @@ void PlotHost::ARCPOLY(const int32_t& n, const float* x, const float* y, const i
     canvas_->polyline(std::move(out), false);
 }
 
-void PlotHost::RAFTOUTLINE(const int32_t& n, const float* x, const float* y, const float*, const int32_t&)
+// A raft outline is closed; a vertex with a radius ends an arc of that
+// radius from the vertex before it, counter-clockwise when the radius is
+// positive (the shorter of the two arcs through both points).
+void PlotHost::RAFTOUTLINE(const int32_t& n, const float* x, const float* y, const float* radii, const int32_t&)
 {
-    canvas_->polyline(points(n, x, y), false);
+    const std::vector<Point> corners = points(n, x, y);
+    if (radii == nullptr || corners.size() < 2) {
+        canvas_->polyline(corners, true);
+        return;
+    }
+    constexpr int kArcSteps = 16;
+    std::vector<Point> outline;
+    for (std::size_t k = 0; k < corners.size(); ++k) {
+        const Point a = corners[(k + corners.size() - 1) % corners.size()], b = corners[k];
+        const double r = radii[k], half = 0.5 * std::hypot(b.x - a.x, b.y - a.y);
+        if (r != 0.0 && std::isfinite(r) && half > 0.0 && std::fabs(r) >= half) {
+            // The centre lies on the chord's left for a counter-clockwise arc.
+            const double side = r > 0 ? 1.0 : -1.0, h = std::sqrt(r * r - half * half);
+            const Point mid{(a.x + b.x) / 2, (a.y + b.y) / 2};
+            const Point c{mid.x - side * h * (b.y - a.y) / (2 * half), mid.y + side * h * (b.x - a.x) / (2 * half)};
+            const double t1 = std::atan2(a.y - c.y, a.x - c.x);
+            double sweep = std::atan2(b.y - c.y, b.x - c.x) - t1;
+            while (sweep * side < 0) sweep += side * 2.0 * std::numbers::pi;
+            for (int s = 1; s < kArcSteps; ++s) {
+                const double t = t1 + sweep * s / kArcSteps;
+                outline.push_back({c.x + std::fabs(r) * std::cos(t), c.y + std::fabs(r) * std::sin(t)});
+            }
+        }
+        outline.push_back(b);
+    }
+    canvas_->polyline(outline, true);
 }
 
 // The module draws the footing's four sides itself right after this call;

@@ -73,38 +73,7 @@ void PlotHost::INSERTBLOCK(const int32_t& block, const int32_t& mode, const floa
     }
 }
 
-// Solid bodies belong to the host's 3-D view; those that the drawing files
-// show are in host_solids.cpp.
-
-void PlotHost::SWEEPARC3D(const int32_t&, const float*, const float*, const float&, const float&, const float&,
-                          const float&, const float&, const float&, const int32_t&, const int32_t&)
-{
-    note("SWEEPARC3D");
-}
-
-void PlotHost::BAR3D(const int32_t&, const float*, const float*, const float*, const int32_t&, const int32_t*,
-                     const int32_t&)
-{
-    note("BAR3D");
-}
-
-void PlotHost::EXTRUDE3D(const int32_t&, const float*, const float*, const float&, const float&, const float&,
-                         const float&, const float&, const float&, const int32_t&, const int32_t&)
-{
-    note("EXTRUDE3D");
-}
-
-void PlotHost::RAFTSOLID1(const int32_t&, const float*, const float*, const float&, const int32_t&, const float*,
-                          const float*, const float&, const int32_t&, const int32_t&)
-{
-    note("RAFTSOLID1");
-}
-
-void PlotHost::RAFTSOLID2(const int32_t&, const float*, const float*, const float&, const int32_t&, const float*,
-                          const float*, const float&, const int32_t&)
-{
-    note("RAFTSOLID2");
-}
+// Solid bodies belong to the host's 3-D view: host_solids.cpp.
 
 // The character-cell screen of the host's text mode: noted, not shown.
 

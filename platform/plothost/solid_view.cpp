@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <numbers>
+#include <utility>
 
 namespace solid {
 
@@ -30,6 +31,44 @@ std::vector<Point> arc(P3 c, double r, double a1, double a2)
         const double t = a1 + (a2 - a1) * k / segments;
         out.push_back(project({c.x + r * std::cos(t), c.y + r * std::sin(t), c.z}));
     }
+    return out;
+}
+
+// Whether an outline turns at P1 (from P0 to P2) by more than the corner
+// turn; a side of no length is no corner.
+bool turns(P3 p0, P3 p1, P3 p2)
+{
+    const double ax = p1.x - p0.x, ay = p1.y - p0.y, az = p1.z - p0.z;
+    const double bx = p2.x - p1.x, by = p2.y - p1.y, bz = p2.z - p1.z;
+    const double la = std::sqrt(ax * ax + ay * ay + az * az), lb = std::sqrt(bx * bx + by * by + bz * bz);
+    if (la < kTiny || lb < kTiny) return false;
+    return std::acos(std::clamp((ax * bx + ay * by + az * bz) / (la * lb), -1.0, 1.0)) > kCornerTurn;
+}
+
+// Whether the closed loop turns at point k.
+bool corner(const std::vector<P3>& loop, std::size_t k)
+{
+    const std::size_t n = loop.size();
+    if (n < 3) return true;
+    return turns(loop[(k + n - 1) % n], loop[k], loop[(k + 1) % n]);
+}
+
+std::vector<Point> seen(const std::vector<P3>& loop, bool close)
+{
+    std::vector<Point> out;
+    for (const P3& p : loop) out.push_back(project(p));
+    if (close && !out.empty()) out.push_back(out.front());
+    return out;
+}
+
+// The profile's points after its reference point as offsets from it, without
+// a last point that repeats the first.
+std::vector<std::pair<double, double>> offsets(std::span<const float> px, std::span<const float> py)
+{
+    std::vector<std::pair<double, double>> out;
+    const std::size_t n = std::min(px.size(), py.size());
+    for (std::size_t k = 1; k < n; ++k) out.emplace_back(px[k] - px[0], py[k] - py[0]);
+    if (out.size() > 2 && out.front() == out.back()) out.pop_back();
     return out;
 }
 
@@ -100,13 +139,7 @@ Polylines sweep(std::span<const float> px, std::span<const float> py, P3 a, P3 b
             continue;
         }
         const std::size_t before = (k + corners - 1) % corners, after = (k + 1) % corners;
-        const P3 p0 = place(a, before + 1), p1 = place(a, k + 1), p2 = place(a, after + 1);
-        const double ax = p1.x - p0.x, ay = p1.y - p0.y, az = p1.z - p0.z;
-        const double bx = p2.x - p1.x, by = p2.y - p1.y, bz = p2.z - p1.z;
-        const double la = std::sqrt(ax * ax + ay * ay + az * az), lb = std::sqrt(bx * bx + by * by + bz * bz);
-        if (la < kTiny || lb < kTiny) continue;
-        const double turn = std::acos(std::clamp((ax * bx + ay * by + az * bz) / (la * lb), -1.0, 1.0));
-        join[k] = turn > kCornerTurn;
+        join[k] = turns(place(a, before + 1), place(a, k + 1), place(a, after + 1));
     }
     auto by_x = [&](std::size_t i, std::size_t j) { return at_a[i].x < at_a[j].x; };
     std::size_t lo = 0, hi = 0;
@@ -141,6 +174,73 @@ Polylines side_strip(std::span<const float> x, std::span<const float> y, std::sp
     upper.push_back(upper.front());
     out.push_back(std::move(lower));
     out.push_back(std::move(upper));
+    return out;
+}
+
+Polylines sweep_arc(std::span<const float> px, std::span<const float> py, P3 centre, double r, double a1_deg,
+                    double a2_deg)
+{
+    Polylines out;
+    const auto profile = offsets(px, py);
+    if (profile.empty() || !finite(centre) || !std::isfinite(r) || !std::isfinite(a1_deg) || !std::isfinite(a2_deg))
+        return out;
+    const double a1 = a1_deg * kPi / 180.0;
+    double turn = std::fmod((a2_deg - a1_deg) * kPi / 180.0, 2 * kPi);
+    if (turn <= 0) turn += 2 * kPi;
+    auto place = [&](std::pair<double, double> o, double t) {
+        return P3{centre.x + (r + o.first) * std::cos(t), centre.y + (r + o.first) * std::sin(t), centre.z + o.second};
+    };
+    std::vector<P3> start, end;
+    for (const auto& o : profile) {
+        start.push_back(place(o, a1));
+        end.push_back(place(o, a1 + turn));
+    }
+    for (std::size_t k = 0; k < profile.size(); ++k) {
+        if (!corner(start, k)) continue;
+        const int segments = std::max(2, static_cast<int>(std::ceil(turn / (2 * kPi) * kCircleSegments)));
+        std::vector<Point> along;
+        for (int s = 0; s <= segments; ++s) along.push_back(project(place(profile[k], a1 + turn * s / segments)));
+        out.push_back(std::move(along));
+    }
+    out.push_back(seen(start, true));
+    out.push_back(seen(end, true));
+    return out;
+}
+
+Polylines loops(std::span<const float> x, std::span<const float> y, std::span<const float> z,
+                std::span<const int32_t> starts)
+{
+    const std::size_t n = std::min({x.size(), y.size(), z.size()});
+    // Loop k runs from point from[k] to from[k + 1] - 1 (counted from 1).
+    std::vector<std::size_t> from{1};
+    for (const int32_t s : starts) {
+        if (s <= 0 || static_cast<std::size_t>(s) <= from.back() || static_cast<std::size_t>(s) - 1 > n) return {};
+        from.push_back(static_cast<std::size_t>(s));
+    }
+    Polylines out;
+    for (std::size_t k = 0; k + 1 < from.size(); ++k) {
+        std::vector<P3> loop;
+        for (std::size_t i = from[k]; i < from[k + 1]; ++i) loop.push_back({x[i - 1], y[i - 1], z[i - 1]});
+        if (std::any_of(loop.begin(), loop.end(), [](P3 p) { return !finite(p); })) return {};
+        out.push_back(seen(loop, true));
+    }
+    return out;
+}
+
+Polylines sloped(const std::vector<P3>& first, const std::vector<P3>& second)
+{
+    Polylines out;
+    if (!first.empty()) out.push_back(seen(first, true));
+    if (!second.empty()) out.push_back(seen(second, true));
+    if (second.empty()) return out;
+    const auto plan_distance = [](P3 a, P3 b) { return std::hypot(a.x - b.x, a.y - b.y); };
+    for (std::size_t k = 0; k < first.size(); ++k) {
+        if (!corner(first, k)) continue;
+        const auto nearest = std::min_element(second.begin(), second.end(), [&](P3 a, P3 b) {
+            return plan_distance(a, first[k]) < plan_distance(b, first[k]);
+        });
+        out.push_back({project(first[k]), project(*nearest)});
+    }
     return out;
 }
 

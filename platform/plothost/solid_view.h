@@ -24,8 +24,21 @@
 //    from the bottom outline to the top outline (either end first); the
 //    edges, and the lower ends and the upper ends each joined in a closed
 //    loop.
+//  - sweep_arc (SWEEPARC3D n, px, py, xc, yc, z, r, a1, a2): the profile
+//    (reference point first, as for sweep) stands across the arc of radius r
+//    about (xc, yc) at level z, px outwards from the arc, py up; it is placed
+//    at a1 and at a2 (degrees, counter-clockwise) and its corners are joined
+//    along arcs.
+//  - loops (BAR3D n, x, y, z, nl, st): a plane face with holes: its outline
+//    x(1..st(1) - 1) and hole k x(st(k)..st(k + 1) - 1), each point at its own
+//    level, as closed loops; a table that runs backwards or past the points
+//    draws nothing.
+//  - sloped (RAFTSOLID1 / RAFTSOLID2): a first outline at its level and a
+//    second at its own, each corner of the first joined to the nearest point
+//    (in plan) of the second.
 #pragma once
 
+#include <cstdint>
 #include <span>
 #include <vector>
 
@@ -44,5 +57,10 @@ Point project(P3 p);
 Polylines cone(P3 base, double r1, double a1_deg, double a2_deg, double h, double r2);
 Polylines sweep(std::span<const float> px, std::span<const float> py, P3 a, P3 b);
 Polylines side_strip(std::span<const float> x, std::span<const float> y, std::span<const float> z);
+Polylines sweep_arc(std::span<const float> px, std::span<const float> py, P3 centre, double r, double a1_deg,
+                    double a2_deg);
+Polylines loops(std::span<const float> x, std::span<const float> y, std::span<const float> z,
+                std::span<const int32_t> starts);
+Polylines sloped(const std::vector<P3>& first, const std::vector<P3>& second);
 
 }  // namespace solid

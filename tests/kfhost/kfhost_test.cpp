@@ -335,12 +335,13 @@ TEST_F(KfhostRun, ModelPrintsWhatTheSamplesModelFileHolds)
     const auto j = nlohmann::json::parse(r.output);
     EXPECT_EQ(j["ok"], 0);
     EXPECT_EQ(j["records"]["nodes"], 10);
-    EXPECT_EQ(j["records"]["grid_lines"], 10);
+    EXPECT_EQ(j["records"]["grid_lines"], 12);  // 10, and the raft's two edges 5-10 and 9-4
     EXPECT_EQ(j["records"]["strip_footings"], 4);
     EXPECT_EQ(j["records"]["rafts"], 1);
+    // One slab band on record 5 and one full wall on record 6, for the plan.
     EXPECT_EQ(j["components"], nlohmann::json::parse(R"({"strip_footing":4,"wall":2,"foundation_beam":1,)"
-                                                      R"("ground_beam":1,"slab_band":0,"ring_beam":2,"full_wall":0})"));
-    EXPECT_EQ(j["stores"], nlohmann::json::parse(R"({"grid_line_list":10,"column_cap_types":1,"column_caps":2,)"
+                                                      R"("ground_beam":1,"slab_band":1,"ring_beam":2,"full_wall":1})"));
+    EXPECT_EQ(j["stores"], nlohmann::json::parse(R"({"grid_line_list":12,"column_cap_types":1,"column_caps":2,)"
                                                   R"("node_loads":31,"line_loads":2})"));
     EXPECT_EQ(j["geology"], nlohmann::json::parse(R"({"name":"site.dz","loaded":1,"boreholes":4})"));
 

@@ -69,7 +69,7 @@ TEST_F(SampleLoadFiles, AreWhatTheirDescriptionWrites)
     }
     ASSERT_EQ(read_bytes(files.at("kfsr.kf")), kfsr::Status::Read);
     EXPECT_EQ(model_.node_loads.size(), 31u);
-    EXPECT_EQ(model_.grid_lines.size(), 10u);
+    EXPECT_EQ(model_.grid_lines.size(), 12u);  // 10, and the raft's two edges 5-10 and 9-4
     EXPECT_EQ(model_.strip_footings.size(), 4u);
     EXPECT_EQ(model_.ring_beams.size(), 2u);
 }

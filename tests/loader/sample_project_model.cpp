@@ -88,8 +88,12 @@ void members(KfsrSpec& m)
     raft.section = 1;
     raft.vertices = {{9, 0, 0}, {10, 0, 0}, {5, 0, 0}, {4, 0, 0}};
     m.rafts = {raft};
-    m.column_cap_types = {{800, 800, 400, 1}};
-    m.column_caps = {{1, 1, 1, 2.5f}, {5, 5, 1, 2.5f}};
+    // Column caps under columns 1 and 5, of cap type 0 (the store counts its
+    // types from 0): 800 x 800, straight for 200 and tapering to the column
+    // up to 400; their levels still to be found (above 10000), so that they
+    // stand on the foundation at their nodes.
+    m.column_cap_types = {{800, 800, 400, 200}};
+    m.column_caps = {{1, 1, 0, 1.0e7f}, {5, 5, 0, 1.0e7f}};
 }
 
 // The loads the load import reads: HOV and DUNRA dead and live loads at
@@ -125,6 +129,68 @@ void loads_and_project(KfsrSpec& m)
     m.line_params.assign(lines, 0.0f);
 }
 
+// What the plan drawing needs beyond the members above, so that it shows
+// one of every kind drawn there:
+// - the raft under nodes 4, 5, 10 and 9 as the closed chain of grid-line
+//   records a raft is stored as: records 4 (4-5), 11 (5-10, new, on grid
+//   line 8), 9 (9-10) and 12 (9-4, new, on grid line 9), each edge 500
+//   outside its grid line (an offset lies to the left of its record's
+//   direction: outside for record 9, inside for the other three, so they
+//   take -500);
+// - the walls' thicknesses in millimetres, as the section library keeps
+//   them (240 and 370; the strip footings under them give theirs as the
+//   packed widths 24 and 37, in units of 10 mm);
+// - a full wall 300 thick on record 6 (node 2 to node 5) and a slab band on
+//   record 5 (node 5 to node 6);
+// - the strip-footing kinds of the records the footings lie on: brick,
+//   rubble, plain concrete, reinforced concrete;
+// - a slab band of 2000 x 2000 in the middle of the raft, 1000 thick with
+//   its top level with the raft's, which the loader makes a sub-raft of the
+//   raft: its bottom at -1.5 + (400 - 1000) / 1000 = -2.1 m, 600 below the
+//   raft's, so that it is sunk;
+// - an isolated footing J-1 under column 6 (node 6), stepped, 2000 x 2000
+//   and 1200 x 1200, 300 high each, its underside at -1.5 m;
+// - a pile cap CT-1 under column 7 (node 7), 2000 x 1000 and 800 high, its
+//   underside at -2.0 m, on two square piles 400 x 400 of 12 m, 1200 apart.
+void AddPlanKinds(KfsrSpec& m)
+{
+    FootingType footing{};
+    footing.kind = 2, footing.nsteps = 2, footing.base = -1.5f;
+    footing.a[0] = footing.b[0] = 2000, footing.a[1] = footing.b[1] = 1200;
+    footing.h[0] = footing.h[1] = 300;
+    m.footing_kinds = {footing};
+    m.node_footings.assign(m.nodes.size(), {});
+    m.node_footings[5] = {1, 0, 0, 0};
+    m.kind_values = {0};
+    m.footing_names = {"J-1"};
+    CapTypeSpec cap;
+    cap.shape = 2, cap.bottom = -2.0f, cap.heights = {800};
+    cap.rows = {{2, -600, 0, 0}, {2, 600, 0, 0}};
+    cap.corners = {{{-1000, -500}, {1000, -500}, {1000, 500}, {-1000, 500}}};
+    cap.name = "CT-1", cap.bar_x = "B12@150", cap.bar_y = "B12@150";
+    m.cap_types = {cap};
+    m.caps = {{7, 1, 0, 0, 0, 12.0f}};
+
+    m.grid_lines.push_back({5, 10, 8});
+    m.grid_lines.push_back({9, 4, 9});
+    const std::size_t lines = m.grid_lines.size();
+    m.line_index.resize(lines, 0);
+    m.line_kinds.resize(lines, 0);
+    m.line_values.resize(lines, {});
+    m.line_params.resize(lines, 0.0f);
+    // Clockwise from node 4: 4 -> 9 -> 10 -> 5 -> 4.
+    m.rafts[0].vertices = {{12, -500, -500}, {9, 500, 500}, {11, -500, -500}, {4, -500, -500}};
+    m.wall_thickness = {240, 370};
+    m.full_wall_thickness = {300};
+    m.full_walls = {member(1, 2, 5, 6, 0)};
+    m.slab_band_members = {member(1, 5, 6, 5, 0)};
+    m.line_kinds[0] = 6;
+    m.line_kinds[1] = 5;
+    m.line_kinds[2] = 2;
+    m.line_kinds[3] = 3;
+    m.slab_bands = {{2000, 2000, 0, 1000, 300, 1.0f, 4000, 12000, 0}};
+}
+
 } // namespace
 
 KfsrSpec sample_project_model()
@@ -136,6 +202,7 @@ KfsrSpec sample_project_model()
     plan(m);
     members(m);
     loads_and_project(m);
+    AddPlanKinds(m);
     return m;
 }
 

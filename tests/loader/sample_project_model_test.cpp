@@ -11,7 +11,12 @@
 #include <nlohmann/json.hpp>
 
 #include "kfsr_test_support.h"
+#include "model/caps/col_caps.h"
+#include "model/caps/forcallc_caps.h"
 #include "model/registry/forcallc_registry.h"
+#include "shared/model_cdjlayout.h"
+#include "shared/model_ciraft.h"
+#include "shared/model_cplash.h"
 #include "sample_project_model.h"
 
 namespace kfsr_test {
@@ -48,7 +53,8 @@ TEST(SampleProjectModel, AgreesWithTheProjectsPlan)
 
 class SampleProjectLoad : public KfsrFileTest {};
 
-// 4 strip footings, 2 walls, 1 foundation beam, 1 ground beam, 2 ring beams.
+// 4 strip footings, 2 walls, 1 foundation beam, 1 ground beam, 1 slab band,
+// 2 ring beams, 1 full wall; a raft and a slab band of the raft records.
 TEST_F(SampleProjectLoad, LoadsWhole)
 {
     ASSERT_EQ(read_bytes(read_all(kSample / "kfsr.kf")), kfsr::Status::Read);
@@ -56,9 +62,21 @@ TEST_F(SampleProjectLoad, LoadsWhole)
     EXPECT_EQ(GetHzCmpntCount(2), 2);
     EXPECT_EQ(GetHzCmpntCount(3), 1);
     EXPECT_EQ(GetHzCmpntCount(4), 1);
+    EXPECT_EQ(GetHzCmpntCount(5), 1);
     EXPECT_EQ(GetHzCmpntCount(6), 2);
+    EXPECT_EQ(GetHzCmpntCount(7), 1);
     EXPECT_EQ(CXY_RV_FDT.count, 10);
     EXPECT_EQ(CIRAFT.count, 1);
+    EXPECT_EQ(CPLASH.count, 1);
+    // An isolated footing under column 6, a pile cap on two piles under
+    // column 7, column caps of the one cap type under columns 1 and 5.
+    EXPECT_EQ(CDJLAYOUT.node[6].type, 1);
+    EXPECT_EQ(CDJLAYOUT.type[1].nsteps, 2);
+    ASSERT_EQ(CIDAIS.count, 1);
+    EXPECT_EQ(CIDAIS.cap(1)->node, 7);
+    EXPECT_EQ(CDAIS.type(1)->pile_count, 2);
+    EXPECT_EQ(GETCOLCAPNUM(), 2);
+    EXPECT_EQ(theColCaps.CapAt(0).type, 0);
 }
 
 } // namespace

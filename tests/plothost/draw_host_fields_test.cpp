@@ -198,15 +198,13 @@ TEST_F(UnitTest, PlaceMarkingCallsAreNotedInOrder)
     EXPECT_TRUE(host_.canvas().files_written().empty());
 }
 
-TEST_F(UnitTest, FacesDrawTheirOutlineInTheSolidViewAndExtrusionsNothing)
+TEST_F(UnitTest, FacesDrawTheirOutlineInTheSolidView)
 {
     PH_OPENDRAW("SOLIDS", 6, 6);
     const std::array<float, 4> x{0, 1, 1, 0}, y{0, 0, 1, 1}, z{0, 0, 0, 0};
     PH_FACE3D(4, x.data(), y.data(), z.data(), 2);  // one closed outline
     EXPECT_EQ(host_.canvas().primitive_count(), 1u);
-    PH_EXTRUDE3D(4, x.data(), y.data(), 0, 0, 0, 0, 0, 1, 1, 32);
-    EXPECT_EQ(host_.canvas().primitive_count(), 1u);
-    EXPECT_EQ(host_.events(), (std::vector<std::string>{"EXTRUDE3D"}));
+    EXPECT_TRUE(host_.events().empty());
 }
 
 }  // namespace

@@ -11,6 +11,7 @@
 //   kfhost geology PROJECT_DIR -o OUTDIR [--legend] [--points X,Y ...] [--section X1,Y1,X2,Y2] [--png]
 //   kfhost pile PROJECT_DIR -o OUTDIR --size D --length H --top Z --force H0 --moment M0 --axial N0 [...]
 //   kfhost model PROJECT_DIR [--json]
+//   kfhost plan PROJECT_DIR -o OUTDIR [--3d] [--png]
 #include <cstdlib>
 #include <filesystem>
 #include <iostream>
@@ -25,6 +26,7 @@
 #include "loads.h"
 #include "model_summary.h"
 #include "pile_command.h"
+#include "plan_command.h"
 #include "sections.h"
 #include "tables.h"
 #include "work_folder.h"
@@ -95,6 +97,9 @@ int main(int argc, char** argv)
         ->check(CLI::ExistingDirectory);
     load->add_flag("--json", model.json, "print one JSON object");
 
+    kfhost::PlanOptions plan;
+    CLI::App* plan_view = kfhost::add_plan_command(app, plan);
+
     try {
         app.parse(argc, argv);
     } catch (const CLI::ParseError& e) {
@@ -112,6 +117,7 @@ int main(int argc, char** argv)
         if (*contour) return kfhost::run_contours(contours, std::cout, std::cerr);
         if (*soil) return kfhost::run_geology(geology, std::cout, std::cerr);
         if (*load) return kfhost::run_model(model, std::cout, std::cerr);
+        if (*plan_view) return kfhost::run_plan(plan, std::cout, std::cerr);
         return kfhost::run_selftest(selftest, std::cout, std::cerr);
     } catch (const std::exception& e) {
         std::cerr << "kfhost: " << e.what() << "\n";

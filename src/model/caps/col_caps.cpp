@@ -72,9 +72,8 @@ void CColCapData::DeleteCapByKey(int32_t key)
     if (i >= 0) caps_.erase(caps_.begin() + i);
 }
 
-void CColCapData::UpdateValues(const float* values)
+void CColCapData::UpdateValues(std::span<const float> values)
 {
-    if (values == nullptr) return;
-    for (std::size_t k = 0; k < caps_.size(); ++k)
+    for (std::size_t k = 0; k < caps_.size() && k < values.size(); ++k)
         if (caps_[k].value > kValueToSet) caps_[k].value = values[k];
 }

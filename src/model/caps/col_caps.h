@@ -6,6 +6,7 @@
 #pragma once
 
 #include <cstdint>
+#include <span>
 #include <utility>
 #include <vector>
 
@@ -64,8 +65,9 @@ public:
     int32_t SetCapByKey(int32_t key, int32_t column, float value, int32_t type);
     // Removes the first cap with the key.
     void DeleteCapByKey(int32_t key);
-    // Every cap whose value is still to be set takes values[its index].
-    void UpdateValues(const float* values);
+    // Every cap whose value is still to be set takes values[its index]; caps
+    // past the values keep theirs.
+    void UpdateValues(std::span<const float> values);
 
 private:
     bool ValidType(int32_t t) const { return t >= 0 && t < CapTypeCount(); }

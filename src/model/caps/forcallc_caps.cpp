@@ -1,6 +1,7 @@
 #include "model/caps/forcallc_caps.h"
 
 #include <algorithm>
+#include <span>
 
 #include "host/ph.h"
 #include "model/caps/col_caps.h"
@@ -8,7 +9,7 @@
 
 namespace {
 
-const float* cap_values = nullptr;
+std::span<const float> cap_values;
 
 // The rectangle of the column a cap stands on: centre, sizes and angle.
 struct CapFrame {
@@ -111,7 +112,11 @@ void GETCOLCAPTYPEBYKEY(const int32_t& key, int32_t& index)
 
 void UPDATECOLCAPVALUE() { theColCaps.UpdateValues(cap_values); }
 
-void SETCAPVALUEPTR(const float* values) { cap_values = values; }
+void SETCAPVALUEPTR(const float* values, int32_t count)
+{
+    cap_values = values != nullptr && count > 0 ? std::span<const float>(values, static_cast<std::size_t>(count))
+                                                : std::span<const float>();
+}
 
 void GETCOLCAPSHAPE(const int32_t& cap, const int32_t& R, int32_t& N, float* X, float* Y) { CapShape(cap, R, N, X, Y); }
 

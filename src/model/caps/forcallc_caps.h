@@ -26,9 +26,11 @@ void DELCOLCAPBYKEY(const int32_t& key);
 // The cap-type index of the first cap with the key, -1 when none.
 void GETCOLCAPTYPEBYKEY(const int32_t& key, int32_t& index);
 // Every cap still to be set takes the value at its own index in the array
-// kept by SETCAPVALUEPTR.
+// kept by SETCAPVALUEPTR; caps past the values kept (added since) stay as
+// they are.
 void UPDATECOLCAPVALUE();
-void SETCAPVALUEPTR(const float* values);
+// Keeps COUNT values from VALUES on (none for a null VALUES).
+void SETCAPVALUEPTR(const float* values, int32_t count);
 
 // The plan shape of cap CAP at the level of request R (1 underside, 2 where
 // the taper starts, 3 top): N = 4 corners of a rectangle, or N = 1 with the

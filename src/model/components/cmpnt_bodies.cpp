@@ -3,6 +3,7 @@
 // point) swept along the axis shifted by the axis offset, straight or
 // around the arc centre.
 #include <cstring>
+#include <span>
 #include <vector>
 
 #include "host/ph.h"
@@ -93,12 +94,14 @@ void Sweep(const CmpntGeom& g, float offset, Profile profile, float z, SweepMode
     PH_SWEEP3D(n, profile.x.data(), profile.y.data(), a.x, a.y, z, b.x, b.y, z, modes.straight_factor, kStraightMode);
 }
 
-// A wall body from its base level to the upper level; nothing without the
-// base levels or when the upper level lies below the base.
-void WallBody(const CmpntGeom& g, int32_t ecc, float thickness, const float* levels, int32_t number)
+// A wall body from its base level to the upper level; nothing when the
+// upper level lies below the base, or when the levels handed over hold none
+// for the wall (none handed over, or the wall added since): a wall whose
+// level was never computed has no place to stand.
+void WallBody(const CmpntGeom& g, int32_t ecc, float thickness, std::span<const float> levels, int32_t number)
 {
-    if (levels == nullptr || number < 1) return;
-    const float base = levels[number - 1];
+    if (number < 1 || static_cast<std::size_t>(number) > levels.size()) return;
+    const float base = levels[static_cast<std::size_t>(number) - 1];
     const float top = GETUPELV();
     if (top < base) return;
     Sweep(g, static_cast<float>(ecc), Rectangle(static_cast<float>(rt::INT(thickness)), top - base), base, kWallSweep);

@@ -16,18 +16,20 @@ float* From(int32_t k) { return CELVB.level + (k - 1); }
 
 void Compute()
 {
-    if (!ElvbPartsFit(CountElvbParts())) {
+    const ElvbParts n = CountElvbParts();
+    if (!ElvbPartsFit(n)) {
         // The class side keeps no levels.
-        SetElvArray1(nullptr);
-        SetElvArray2(nullptr);
-        SETCAPVALUEPTR(nullptr);
+        SetElvArray1(nullptr, 0);
+        SetElvArray2(nullptr, 0);
+        SETCAPVALUEPTR(nullptr, 0);
         return;
     }
     COUNTELVB(From(CELVB.first_column), From(CELVB.first_wall), From(CELVB.first_fwall), From(CELVB.first_cap),
               CELVB.upper);
-    SetElvArray1(From(CELVB.first_wall));
-    SetElvArray2(From(CELVB.first_fwall));
-    SETCAPVALUEPTR(From(CELVB.first_cap));
+    // The parts fit the record, so each count fits a word.
+    SetElvArray1(From(CELVB.first_wall), static_cast<int32_t>(n.walls));
+    SetElvArray2(From(CELVB.first_fwall), static_cast<int32_t>(n.fwalls));
+    SETCAPVALUEPTR(From(CELVB.first_cap), static_cast<int32_t>(n.caps));
 }
 
 // A count laid out as a word of the record, held to what a word can take.

@@ -3,10 +3,12 @@
 #include <array>
 #include <cmath>
 
+#include "host/ph.h"
 #include "model/caps/forcallc_caps.h"
 #include "model/plan/column_drawers.h"
 #include "model/plan/drawer_frame.h"
 #include "model/topology/plan_records.h"
+#include "shared/model_limits.h"
 
 namespace {
 
@@ -95,13 +97,13 @@ void CapBody(const CapLevel& bottom, const CapLevel& middle, const CapLevel& top
     if (top.Round()) Lid(top);
 }
 
-void DrawCap(int32_t i, bool erase)
+void DrawCap(const PlanRange& range, int32_t i)
 {
     const CapLevel bottom = LevelOf(i, 1);
-    plan::SetPen(kLayer, plan::Colour(6, erase), i);
-    if (plan::ViewMode() == plan::kPlanView) {
+    SetPlanPen(range, kLayer, 1, 6, i);
+    if (ViewMode() == kPlanView) {
         PlanCap(bottom, LevelOf(i, 3));
-    } else if (plan::ViewMode() == plan::k3dView) {
+    } else if (ViewMode() == k3dView) {
         CapBody(bottom, LevelOf(i, 2), LevelOf(i, 3));
     }
 }
@@ -119,23 +121,15 @@ int32_t CapAtNode(int32_t n)
 
 void DRW_COLCAP(const int32_t& N)
 {
-    const plan::DrawRange range = plan::RangeOf(N, GETCOLCAPNUM());
-    if (!range.single) {
-        for (int32_t i = 0; i < range.last; ++i) DrawCap(i, false);
-        return;
-    }
-    if (range.first > range.last) return;
-    const int32_t i = CapAtNode(range.first);
-    if (i < 0) return;
-    DrawCap(i, range.erase);
-    PH_FLUSHITEM();
+    // All caps are taken by their 0-based index, a single one by the node of
+    // the column it stands on.
+    const PlanRange range = PlanRangeOf(N, GETCOLCAPNUM(), model_limits::kNodes);
+    DrawEach(range, [&](int32_t i) {
+        const int32_t cap = range.single ? CapAtNode(i) : i - 1;
+        if (cap < 0) return false;
+        DrawCap(range, cap);
+        return true;
+    });
 }
 
-void ERASE_COLCAP(const int32_t& N)
-{
-    if (N == 0) {
-        PH_REGENVIEW();
-        return;
-    }
-    DRW_COLCAP(N == INT32_MIN ? N : -N);
-}
+void ERASE_COLCAP(const int32_t& N) { EraseBy(N, DRW_COLCAP); }

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "host/kf_records.h"
+#include "host/ph.h"
 #include "model/caps/forcallc_caps.h"
 #include "model/components/upper_level.h"
 #include "model/levels/base_level_queries.h"
@@ -30,13 +31,13 @@ std::array<int32_t, kCapIndexSize> cap_index;
 // All columns: every entry of the index, so that no column reads an entry
 // left from an earlier call; one column: its own entry.  Columns past the
 // index stand on no cap.
-void RefreshCapIndex(const plan::DrawRange& range)
+void RefreshCapIndex(const PlanRange& range)
 {
     if (!range.single) {
         COUNTCOLCAPIPBYCOL(1, kCapIndexSize, cap_index.data());
         return;
     }
-    if (range.first >= 1 && range.first <= kCapIndexSize) COUNTCOLCAPIPBYCOL(0, range.first, cap_index.data());
+    if (range.first <= range.last && range.first <= kCapIndexSize) COUNTCOLCAPIPBYCOL(0, range.first, cap_index.data());
 }
 
 int32_t CapOf(int32_t j) { return j >= 1 && j <= kCapIndexSize ? cap_index[j - 1] : -1; }
@@ -103,10 +104,10 @@ struct LabelPlace {
 void RoundColumn(int32_t j, const KfColumn& c, const float* x, const float* y, float top, LabelPlace& label)
 {
     const float r = x[1] / 2.0f;
-    if (plan::ViewMode() == plan::kPlanView) {
+    if (ViewMode() == kPlanView) {
         PH_DISC(x[0], y[0], r, 2);
         label = {x[0] - 0.35f * SectionWidth(c.section), y[0], 0.0f};
-    } else if (plan::ViewMode() == plan::k3dView) {
+    } else if (ViewMode() == k3dView) {
         const float base = StubBase(j, GETCOLUMNBASEQ(j));
         PH_CONE3D(x[0], y[0], base, r, 0.0f, 360.0f, top - base, r, 2);
         PH_CONE3D(x[0], y[0], top, r, 0.0f, 360.0f, 0.0f, 0.0f, 2);
@@ -115,7 +116,7 @@ void RoundColumn(int32_t j, const KfColumn& c, const float* x, const float* y, f
 
 void PolygonColumn(int32_t j, int32_t n, const float* x, const float* y, float top, LabelPlace& label)
 {
-    if (plan::ViewMode() == plan::kPlanView) {
+    if (ViewMode() == kPlanView) {
         for (int32_t i = 0; i < n; ++i) PH_LINE(x[i], y[i], x[(i + 1) % n], y[(i + 1) % n]);
         const float xmax = PH_MAXVAL(n, x), xmin = PH_MINVAL(n, x);
         const float ymax = PH_MAXVAL(n, y), ymin = PH_MINVAL(n, y);
@@ -124,7 +125,7 @@ void PolygonColumn(int32_t j, int32_t n, const float* x, const float* y, float t
         label.x = 0.5f * (xmax + xmin) + d * std::cos(a);
         label.y = 0.5f * (ymax + ymin) + d * std::sin(a);
         label.angle = LabelAngle(label.angle);
-    } else if (plan::ViewMode() == plan::k3dView) {
+    } else if (ViewMode() == k3dView) {
         std::array<float, kMaxCorners + 2> px{}, py{};
         px[0] = x[0];
         py[0] = y[0];
@@ -138,29 +139,29 @@ void PolygonColumn(int32_t j, int32_t n, const float* x, const float* y, float t
 }
 
 // One column; whether it was drawn (and is to be shown at once).
-bool DrawColumn(int32_t j, bool erase, float top)
+bool DrawColumn(const PlanRange& range, int32_t j, float top)
 {
     const KfColumn* c = ColumnAt(j);
     if (c == nullptr || c->section <= 0) return false;
     std::array<float, kMaxCorners> x{}, y{};
     int32_t n = 0;
     PH_COLOUTLINE(j, n, x.data(), y.data(), SectionTable(), ColumnTable(), NodeTable(), ColumnCount());
-    plan::SetPen(kOutlineLayer, plan::Colour(ColumnFlag(j) == 1 ? 14 : 6, erase), j);
+    SetPlanPen(range, kOutlineLayer, 1, ColumnFlag(j) == 1 ? 14 : 6, j);
     n = std::min(n, kMaxCorners);
     if (n <= 0) return false;
     // A stub that would start above the upper level is left out.
-    if (plan::ViewMode() == plan::k3dView && GETCOLUMNBASEQ(j) > top) return false;
+    if (ViewMode() == k3dView && GETCOLUMNBASEQ(j) > top) return false;
     LabelPlace label{0.0f, 0.0f, static_cast<float>(c->angle)};
     if (n == 1)
         RoundColumn(j, *c, x.data(), y.data(), top, label);
     else
         PolygonColumn(j, n, x.data(), y.data(), top, label);
-    if (plan::ViewMode() == plan::kPlanView) {
+    if (ViewMode() == kPlanView) {
         const std::string text = Label(j);
-        plan::SetPen(kLabelLayer, plan::Colour(6, erase), j);
+        SetPlanPen(range, kLabelLayer, 1, 6, j);
         if (!text.empty())
             PH_TEXT(static_cast<int32_t>(text.size()), text.data(), static_cast<int>(text.size()), label.x, label.y,
-                    plan::TextHeight(), plan::TextWidth(), 2, 3, label.angle);
+                    TextHeight(), TextWidth(), 2, 3, label.angle);
     }
     return true;
 }
@@ -170,20 +171,12 @@ bool DrawColumn(int32_t j, bool erase, float top)
 void DRW_CL(const int32_t& N)
 {
     const float top = GETUPELV();
-    const plan::DrawRange range = plan::RangeOf(N, ColumnCount());
+    const PlanRange range = PlanRangeOf(N, ColumnCount());
     RefreshCapIndex(range);
-    for (int32_t j = range.first; j <= range.last; ++j)
-        if (DrawColumn(j, range.erase, top) && range.single) PH_FLUSHITEM();
+    DrawEach(range, [&](int32_t j) { return DrawColumn(range, j, top); });
 }
 
-void ERASE_CL(const int32_t& N)
-{
-    if (N == 0) {
-        PH_REGENVIEW();
-        return;
-    }
-    DRW_CL(N == INT32_MIN ? N : -N);
-}
+void ERASE_CL(const int32_t& N) { EraseBy(N, DRW_CL); }
 
 void DRAWTAI(const float* X, const float* Y, const float* Z, const int32_t& MODE)
 {

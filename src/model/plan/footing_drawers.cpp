@@ -6,6 +6,7 @@
 #include <string>
 #include <string_view>
 
+#include "host/ph.h"
 #include "model/plan/column_drawers.h"
 #include "model/plan/drawer_frame.h"
 #include "model/topology/footing_outline.h"
@@ -63,15 +64,15 @@ std::string FootingName(int32_t k)
     return std::to_string(k);
 }
 
-void PlanFooting(int32_t node, int32_t k, bool erase, const StepOutline& base)
+void PlanFooting(const PlanRange& range, int32_t node, int32_t k, const StepOutline& base)
 {
     const int32_t four = 4;
     PH_FOOTOUTLINE(four, base.x.data(), base.y.data(), base.xc, base.yc, name_angle);
     for (int j = 0; j < 4; ++j) PH_LINE(base.x[j], base.y[j], base.x[(j + 1) % 4], base.y[(j + 1) % 4]);
     const std::string name = FootingName(k);
-    plan::SetPen(kNameLayer, plan::Colour(14, erase), node);
+    SetPlanPen(range, kNameLayer, 1, 14, node);
     PH_TEXT(static_cast<int32_t>(name.size()), name.data(), static_cast<int>(name.size()), base.xc, base.yc,
-            plan::TextHeight(), plan::TextWidth(), 1, 1, name_angle);
+            TextHeight(), TextWidth(), 1, 1, name_angle);
 }
 
 // Stepped kinds stack upright boxes; cone kinds put tapered parts on the
@@ -101,17 +102,17 @@ void FootingBody(int32_t node, const FootingType& t, const StepOutline& base)
 
 // The footing placed at the node, nothing for a link, no footing or a type
 // outside the table.
-bool DrawFooting(int32_t node, bool erase)
+bool DrawFooting(const PlanRange& range, int32_t node)
 {
     const FootingAtNode* entry = FootingAt(node);
     if (entry == nullptr || entry->type <= 0) return false;
     const FootingType* t = FootingTypeAt(entry->type);
     if (t == nullptr) return false;
-    plan::SetPen(kOutlineLayer, plan::Colour(14, erase), node);
+    SetPlanPen(range, kOutlineLayer, 1, 14, node);
     const StepOutline base = Step(node, 1);
-    if (plan::ViewMode() == plan::kPlanView)
-        PlanFooting(node, entry->type, erase, base);
-    else if (plan::ViewMode() == plan::k3dView)
+    if (ViewMode() == kPlanView)
+        PlanFooting(range, node, entry->type, base);
+    else if (ViewMode() == k3dView)
         FootingBody(node, *t, base);
     return true;
 }
@@ -141,38 +142,30 @@ int32_t KindAt(int32_t node)
 
 void DRW_DJ(const int32_t& N)
 {
-    const plan::DrawRange range = plan::RangeOf(N, NodeCount());
-    for (int32_t i = range.first; i <= range.last; ++i)
-        if (DrawFooting(i, range.erase) && range.single) PH_FLUSHITEM();
+    const PlanRange range = PlanRangeOf(N, NodeCount(), model_limits::kNodes);
+    DrawEach(range, [&](int32_t i) { return DrawFooting(range, i); });
 }
 
-void ERASE_DJ(const int32_t& N)
-{
-    if (N == 0) {
-        PH_REGENVIEW();
-        return;
-    }
-    DRW_DJ(N == INT32_MIN ? N : -N);
-}
+void ERASE_DJ(const int32_t& N) { EraseBy(N, DRW_DJ); }
 
 void DRW_DJKIND(const int32_t& N)
 {
     PH_KINDTEXTBEGIN(0);
-    const plan::DrawRange range = plan::RangeOf(N, NodeCount());
-    for (int32_t i = range.first; i <= range.last; ++i) {
-        if (NodeColumn(i) <= 0) continue;
+    const PlanRange range = PlanRangeOf(N, NodeCount(), model_limits::kNodes);
+    DrawEach(range, [&](int32_t i) {
+        if (NodeColumn(i) <= 0) return false;
         // A fresh field each node: a kind without a name shows nothing.
         std::array<char, kTextField> text;
         text.fill(' ');
         int32_t nch = 0;
         DJKINDCHAR(KindAt(i), text.data(), static_cast<int>(text.size()), nch);
-        plan::SetPen(kKindLayer, plan::Colour(15, range.erase), i);
-        if (nch <= 0) continue;
+        SetPlanPen(range, kKindLayer, 1, 15, i);
+        if (nch <= 0) return false;
         const PlanPoint p = NodeXY(i);
-        PH_HZTEXT(nch, text.data(), static_cast<int>(text.size()), p.x, p.y, plan::TextHeight(), plan::TextWidth(), 1,
+        PH_HZTEXT(nch, text.data(), static_cast<int>(text.size()), p.x, p.y, TextHeight(), TextWidth(), 1,
                   3, 0.0f);
-        if (range.single) PH_FLUSHITEM();
-    }
+        return true;
+    });
 }
 
 void DJKINDCHAR(const int32_t& CODE, char* NAME, int NAME_LEN, int32_t& NCH)

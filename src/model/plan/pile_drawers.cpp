@@ -15,14 +15,13 @@
 #include "model/outlines/pile_outline.h"
 #include "model/outlines/pile_top_level.h"
 #include "model/plan/cap_side_faces.h"
+#include "model/plan/drawer_frame.h"
 #include "model/rafts/raft_records.h"
 #include "rt/edit_descriptors.h"
 #include "shared/cdrawstate.h"
 
 namespace {
 
-constexpr int32_t kPlanView = 2;
-constexpr int32_t k3dView = 3;
 constexpr int32_t kLengthTextSwitch = 50;
 constexpr int32_t kPileLayer = 141;
 constexpr int32_t kCapLayer = 131;
@@ -34,38 +33,15 @@ constexpr int32_t kBodyMode = 32;
 constexpr int32_t kArcPolyStyle = 1;
 constexpr float kFullTurn = 360.0f;
 
-// A pen of layer LAYER in colour COLOUR, or 0 when erasing, tagged with the
-// element's number.
-void Pen(int32_t layer, int32_t colour, bool erase, int32_t tag)
-{
-    int32_t ltype = 1, width = 1, c = erase ? 0 : colour;
-    PH_SETPEN(layer, ltype, width, c, tag);
-}
-
-// Calls DRAW(i, erase) for every element of N's range: 1 .. COUNT for 0, |N|
-// otherwise when it lies in 1 .. LIMIT; then flushes after each single one it
-// drew.
-template <class Draw>
-void ForRange(int32_t N, int32_t count, int32_t limit, Draw draw)
-{
-    if (N == 0) {
-        for (int32_t i = 1; i <= count; ++i) draw(i, false);
-        return;
-    }
-    const int32_t i = N == INT32_MIN ? 0 : std::abs(N);
-    if (i < 1 || i > limit) return;
-    if (draw(i, N < 0)) PH_FLUSHITEM();
-}
-
-bool IsPlan() { return CDRAWSTATE.VIEWMODE == kPlanView; }
+bool IsPlan() { return ViewMode() == kPlanView; }
 bool LengthTexts() { return CDRAWSTATE.LS.get(kLengthTextSwitch) == 1; }
 
 // The size pair of the pile and cap texts, twice that of the other plan
 // drawers, as the 5th and 6th arguments of PH_TEXT.
 void Text(const std::string& text, int32_t count, float x, float y, int32_t h, int32_t v)
 {
-    const float first = 2.0f * CDRAWSTATE.TXHEIGHT * CDRAWSTATE.TXSCALE;
-    const float second = 2.0f * CDRAWSTATE.TXWIDTH * CDRAWSTATE.TXSCALE;
+    const float first = 2.0f * TextHeight();
+    const float second = 2.0f * TextWidth();
     const float angle = 0.0f;
     PH_TEXT(count, text.data(), static_cast<int>(text.size()), x, y, first, second, h, v, angle);
 }
@@ -111,15 +87,15 @@ struct PileOutline {
     }
 };
 
-bool DrawFreePile(int32_t i, bool erase)
+bool DrawFreePile(const PlanRange& range, int32_t i)
 {
     const KfPile& pile = *CPILE.pile(i);
     if (pile.type <= 0) return false;
-    Pen(kPileLayer, 13, erase, i);
+    SetPlanPen(range, kPileLayer, 1, 13, i);
     if (IsPlan()) {
         PileOutline(pile.x, pile.y, pile.angle, pile.type, kPlanStyle).DrawPlan();
         if (LengthTexts()) {
-            Pen(kPileLayer, 15, erase, i);
+            SetPlanPen(range, kPileLayer, 1, 15, i);
             Text(LengthText(CPILE.length(i)), 5, pile.x, pile.y, 3, 1);
         }
         return true;
@@ -175,7 +151,7 @@ void DrawCapPiles(int32_t K, const KfCapType& type)
         DAISPILECOORD(K, p, t, x, y, angle);
         if (IsPlan())
             PileOutline(x, y, angle, t, kPlanStyle).DrawPlan();
-        else if (CDRAWSTATE.VIEWMODE == k3dView)
+        else if (ViewMode() == k3dView)
             PileOutline(x, y, angle, t, k3dStyle).DrawBody(x, y, zb, zb - length);
     }
 }
@@ -190,7 +166,7 @@ float Toward70(int32_t n, const float* v)
 
 // The cap's pile length or its type's name, at 70 % of the way across the
 // lowest step's outline (its centre when round).
-void DrawCapText(int32_t K, int32_t t, const StepOutline& step1, bool erase)
+void DrawCapText(const PlanRange& range, int32_t K, int32_t t, const StepOutline& step1)
 {
     std::string text;
     int32_t count = 0;
@@ -202,7 +178,7 @@ void DrawCapText(int32_t K, int32_t t, const StepOutline& step1, bool erase)
         text.assign(name.data(), name.size());
         count = std::max(PH_LENTRIM(text.data(), static_cast<int>(text.size())), 0);
     }
-    Pen(kCapLayer, 15, erase, K);
+    SetPlanPen(range, kCapLayer, 1, 15, K);
     float x = step1.x[0], y = step1.y[0];
     if (step1.n > 1) {
         x = Toward70(step1.n, step1.x.data());
@@ -211,9 +187,9 @@ void DrawCapText(int32_t K, int32_t t, const StepOutline& step1, bool erase)
     Text(text, count, x, y, 2, 2);
 }
 
-bool DrawCap(int32_t K, bool erase)
+bool DrawCap(const PlanRange& range, int32_t K)
 {
-    Pen(kCapLayer, 14, erase, K);
+    SetPlanPen(range, kCapLayer, 1, 14, K);
     const std::optional<CapPlacement> cap = OwnPlacement(K);
     if (!cap) return false;
     static StepOutline step1;
@@ -229,7 +205,7 @@ bool DrawCap(int32_t K, bool erase)
         DrawCapBodies(K, type, step1);
     }
     DrawCapPiles(K, type);
-    if (IsPlan()) DrawCapText(K, cap->type_number, step1, erase);
+    if (IsPlan()) DrawCapText(range, K, cap->type_number, step1);
     return true;
 }
 
@@ -249,27 +225,21 @@ bool DrawPileSymbol(int32_t i)
 
 }  // namespace
 
-void DRW_PILE(const int32_t& N) { ForRange(N, PileCount(), kf::kMaxPiles, DrawFreePile); }
-
-void ERASE_PILE(const int32_t& N)
+void DRW_PILE(const int32_t& N)
 {
-    if (N == 0) {
-        PH_REGENVIEW();
-        return;
-    }
-    DRW_PILE(-N);
+    const PlanRange range = PlanRangeOf(N, PileCount(), kf::kMaxPiles);
+    DrawEach(range, [&](int32_t i) { return DrawFreePile(range, i); });
 }
 
-void DRW_DAIS(const int32_t& N) { ForRange(N, PlacedCapCount(), kf::kMaxPlacedCaps, DrawCap); }
+void ERASE_PILE(const int32_t& N) { EraseBy(N, DRW_PILE); }
 
-void ERASE_DAIS(const int32_t& N)
+void DRW_DAIS(const int32_t& N)
 {
-    if (N == 0) {
-        PH_REGENVIEW();
-        return;
-    }
-    DRW_DAIS(-N);
+    const PlanRange range = PlanRangeOf(N, PlacedCapCount(), kf::kMaxPlacedCaps);
+    DrawEach(range, [&](int32_t K) { return DrawCap(range, K); });
 }
+
+void ERASE_DAIS(const int32_t& N) { EraseBy(N, DRW_DAIS); }
 
 void DRAW_PILE(const int32_t& N)
 {
@@ -278,5 +248,5 @@ void DRAW_PILE(const int32_t& N)
     HostPen pen = current_pen();
     pen.ltype = SymbolLineType();
     set_host_pen(pen);
-    ForRange(N, PileCount(), kf::kMaxPiles, [](int32_t i, bool) { return DrawPileSymbol(i); });
+    DrawEach(PlanRangeOf(N, PileCount(), kf::kMaxPiles), DrawPileSymbol);
 }

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <cstdint>
+#include <span>
 
 struct JanArrays {
     const int16_t* arcs = nullptr;    // arc data of CJAN, 1-based
@@ -24,15 +25,18 @@ struct IcomArrays {
 
 const JanArrays& KeptJanArrays();
 const IcomArrays& KeptIcomArrays();
-const float* KeptWallLevels();
-const float* KeptFWallLevels();
+// The wall and full-wall base levels handed over, one per element from
+// element 1 on; empty before any hand-over.
+std::span<const float> KeptWallLevels();
+std::span<const float> KeptFWallLevels();
 
 void TransJanData(const int16_t* arcs, const int32_t* index, const float* nodexy);
 void TransIcomData(const int32_t* columns, const int32_t* kept2, const int32_t& ncolumns,
                    const int32_t* kept4, const int32_t* tj_columns, const int32_t* piers,
                    const int32_t& ntj_columns, const int32_t& npiers);
-void SetElvArray1(const float* levels);
-void SetElvArray2(const float* levels);
+// Keeps COUNT levels from LEVELS on (none for a null LEVELS).
+void SetElvArray1(const float* levels, int32_t count);
+void SetElvArray2(const float* levels, int32_t count);
 void Set3dState(const int32_t& state);
 
 inline void TRANSJANDATA(const int16_t* arcs, const int32_t* index, const float* nodexy)

@@ -188,11 +188,24 @@ TEST_F(ColCaps, ValuesStillToBeSet)
     UPDATECOLCAPVALUE();  // no array kept yet
     EXPECT_EQ(theColCaps.CapAt(0).value, 200000.0f);
     const float values[2] = {-1.25f, 9.0f};
-    SETCAPVALUEPTR(values);
+    SETCAPVALUEPTR(values, 2);
     UPDATECOLCAPVALUE();
     EXPECT_EQ(theColCaps.CapAt(0).value, -1.25f);
     EXPECT_EQ(theColCaps.CapAt(1).value, 0.3f);
-    SETCAPVALUEPTR(nullptr);
+    SETCAPVALUEPTR(nullptr, 0);
+}
+
+TEST_F(ColCaps, CapsAddedSinceTheValuesWereHandedOverKeepTheirValue)
+{
+    // Two values handed over; the third cap came later, and the value after
+    // the two belongs to no cap.
+    for (int32_t key = 1; key <= 3; ++key) ADDCOLCAP(key, 1, 0, 200000.0f);
+    const float values[3] = {-1.0f, -2.0f, -3.0f};
+    SETCAPVALUEPTR(values, 2);
+    UPDATECOLCAPVALUE();
+    EXPECT_EQ(theColCaps.CapAt(1).value, -2.0f);
+    EXPECT_EQ(theColCaps.CapAt(2).value, 200000.0f);
+    SETCAPVALUEPTR(nullptr, 0);
 }
 
 TEST_F(ColCaps, StoreOperationsOnTypes)

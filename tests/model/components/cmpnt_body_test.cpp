@@ -48,7 +48,7 @@ TEST_F(BodyTest, AWallStandsFromItsBaseLevelToTheUpperLevel)
     theHzSecLib.Walls().Set(1, 240.7f);
     Add(kKindWall, 1, 2, 1, 60, 1);
     const std::array<float, 2> levels{-1500.0f, 0.0f};
-    SetElvArray1(levels.data());
+    SetElvArray1(levels.data(), 2);
     DRWCMPNT(kKindWall, 1);
     const auto sweeps = host_.of("SWEEP3D");
     ASSERT_EQ(sweeps.size(), 1u);
@@ -62,9 +62,35 @@ TEST_F(BodyTest, AWallAboveTheUpperLevelOrWithoutBaseLevelsHasNoBody)
     Add(kKindWall, 1, 2, 1, 0, 1);
     DRWCMPNT(kKindWall, 1);  // no base levels handed over
     const std::array<float, 1> above{500.0f};
-    SetElvArray1(above.data());
+    SetElvArray1(above.data(), 1);
     DRWCMPNT(kKindWall, 1);
     EXPECT_TRUE(host_.calls.empty());
+}
+
+TEST_F(BodyTest, AWallPastTheLevelsHandedOverHasNoBody)
+{
+    // Two walls of a kind, the levels handed over for the first alone: the
+    // value after them belongs to the next part of the record, not to wall 2.
+    struct Kind {
+        int32_t kind;
+        void (*hand_over)(const float*, int32_t);
+    };
+    for (const Kind k : {Kind{kKindWall, SetElvArray1}, Kind{kKindFWall, SetElvArray2}}) {
+        theHzCmpnts.RemoveAll();
+        host_.calls.clear();
+        theHzSecLib.Walls().Set(1, 240.0f);
+        theHzSecLib.FWalls().Set(1, 240.0f);
+        Add(k.kind, 1, 2, 1, 0, 1);
+        const int32_t second = Add(k.kind, 1, 3, 2, 0, 1);
+        ASSERT_EQ(second, 2);
+        const std::array<float, 2> levels{-1500.0f, -900.0f};
+        k.hand_over(levels.data(), 1);
+        DRWCMPNT(k.kind, second);
+        EXPECT_TRUE(host_.of("SWEEP3D").empty()) << k.kind;
+        DRWCMPNT(k.kind, 1);
+        EXPECT_EQ(host_.of("SWEEP3D").size(), 1u) << k.kind;
+        k.hand_over(nullptr, 0);
+    }
 }
 
 TEST_F(BodyTest, AFullWallTakesItsOwnThicknessAndBaseLevels)
@@ -72,7 +98,7 @@ TEST_F(BodyTest, AFullWallTakesItsOwnThicknessAndBaseLevels)
     theHzSecLib.FWalls().Set(2, 300.0f);
     Add(kKindFWall, 1, 2, 1, 0, 2);
     const std::array<float, 1> levels{-800.0f};
-    SetElvArray2(levels.data());
+    SetElvArray2(levels.data(), 1);
     DRWCMPNT(kKindFWall, 1);
     const auto sweeps = host_.of("SWEEP3D");
     ASSERT_EQ(sweeps.size(), 1u);

@@ -35,8 +35,8 @@ protected:
                                    &theNodeMapSlabBand, &theNodeMapQBeam, &theNodeMapFWall})
             map->Clear();
         TRANSJANDATA(nullptr, nullptr, nullptr);
-        SetElvArray1(nullptr);
-        SetElvArray2(nullptr);
+        SetElvArray1(nullptr, 0);
+        SetElvArray2(nullptr, 0);
         SET3DSTATE(0);
         std::memset(&CDRAWSTATE, 0, sizeof CDRAWSTATE);
         ClearRows(theHzSecLib.Walls());

@@ -42,9 +42,9 @@ protected:
             SETLBEAMDATA(s, 0, 0, 0, 0, 0.0f);
             SETQBEAMDATA(s, 0, 0, 0, 0, 0.0f);
         }
-        SetElvArray1(nullptr);
-        SetElvArray2(nullptr);
-        SETCAPVALUEPTR(nullptr);
+        SetElvArray1(nullptr, 0);
+        SetElvArray2(nullptr, 0);
+        SETCAPVALUEPTR(nullptr, 0);
     }
     // Column j standing at node n (section 1, 500 x 500).
     static void ColumnAtNode(int32_t j, int32_t n)
@@ -106,8 +106,8 @@ TEST_F(BaseLevels, TheRecordIsLaidOutPartAfterPartAndModesInvalidateOrReset)
     CBELV(1);
     EXPECT_EQ(CapLevel(1), 9000.0f);
     // The class side reads the parts where they lie.
-    EXPECT_EQ(KeptWallLevels(), &CELVB.level[3]);
-    EXPECT_EQ(KeptFWallLevels(), &CELVB.level[5]);
+    EXPECT_EQ(KeptWallLevels().data(), &CELVB.level[3]);
+    EXPECT_EQ(KeptFWallLevels().data(), &CELVB.level[5]);
     CBELV(0);
     EXPECT_EQ(CELVB.state, -1);
     EXPECT_EQ(CELVB.end, 0);
@@ -416,7 +416,7 @@ TEST_F(BaseLevels, MoreMembersThanTheRecordHoldsAreRefusedWithAMessage)
     CBELV(1);
     EXPECT_EQ(CELVB.level[0], 55.0f);
     EXPECT_EQ(CELVB.level[celvb::kSlots - 1], 66.0f);
-    EXPECT_EQ(KeptWallLevels(), nullptr);
+    EXPECT_TRUE(KeptWallLevels().empty());
     const auto msgs = recorder_.of("MSG");
     ASSERT_EQ(msgs.size(), 1u);
     EXPECT_EQ(msgs[0].text(0), utf8(u8"柱、墙和柱帽超出底标高表的容量,未计算底标高 \\"));

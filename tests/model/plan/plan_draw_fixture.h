@@ -1,6 +1,8 @@
-// A small foundation plan for the plan drawers: the topology fixture's nodes,
-// columns and footings, with the drawing state, the kinds at the nodes and
-// the base-level record cleared around each test.
+// The plan drawers' fixture: a plan (the topology fixture's nodes, columns
+// and footings, or the raft fixture's grid-line and raft records) with the
+// stand-in host behind a recorder, and the drawing state, the kinds at the
+// nodes and of the grid-line records and the base-level record cleared
+// around each test.
 #pragma once
 
 #include <cstring>
@@ -8,32 +10,83 @@
 #include <string>
 #include <vector>
 
+#include "model/rafts/raft_fixture.h"
 #include "model/topology/plan_fixture.h"
 #include "shared/cdrawstate.h"
 #include "shared/model_cdjkind.h"
 #include "shared/model_celvb.h"
+#include "shared/model_ctjkindnet.h"
 
-class PlanDrawFixture : public PlanFixture {
+template <class Plan>
+class PlanDrawOn : public Plan {
 protected:
     void SetUp() override
     {
-        PlanFixture::SetUp();
+        Plan::SetUp();
         ClearDrawState();
-        CDRAWSTATE.VIEWMODE = 2;
-        CDRAWSTATE.TXSCALE = 100.0f;
-        CDRAWSTATE.TXHEIGHT = 3.0f;
-        CDRAWSTATE.TXWIDTH = 2.0f;
     }
     void TearDown() override
     {
         ClearDrawState();
-        PlanFixture::TearDown();
+        Plan::TearDown();
     }
     static void ClearDrawState()
     {
         std::memset(&CDRAWSTATE, 0, sizeof CDRAWSTATE);
         std::memset(&CDJKIND, 0, sizeof CDJKIND);
         std::memset(&CELVB, 0, sizeof CELVB);
+        std::memset(&CTJKINDNET, 0, sizeof CTJKINDNET);
+    }
+    static void View(int32_t mode) { CDRAWSTATE.VIEWMODE = mode; }
+
+    // The calls of one operation.
+    std::vector<LoggedCall> Of(const std::string& op) const { return this->recorder_.of(op); }
+    std::vector<std::string> Names() const { return this->recorder_.names(); }
+    // The operation names logged, leaving out the ones that only compute.
+    std::vector<std::string> Drawn() const
+    {
+        static const std::set<std::string> computing{"COLOUTLINE", "MEMBERPOLY", "COLUMNPOS", "MAXVAL",
+                                                     "MINVAL",     "LENTRIM",    "INT2STR",   "RECTCORNERS"};
+        std::vector<std::string> out;
+        for (const std::string& n : this->recorder_.names())
+            if (!computing.contains(n)) out.push_back(n);
+        return out;
+    }
+    // The names of the calls that draw, set the pen or update the view,
+    // without the geometry services asked on the way.
+    std::vector<std::string> DrawingNames() const
+    {
+        static const std::set<std::string> drawing{"SETPEN",    "RAFTOUTLINE", "FLUSHITEM", "REGENVIEW",
+                                                   "EXTRUDE3D", "BAR3D",       "RAFTSOLID1", "RAFTSOLID2",
+                                                   "TEXT",      "HZTEXT",      "KINDTEXTBEGIN", "MSG"};
+        std::vector<std::string> out;
+        for (const std::string& n : this->recorder_.names())
+            if (drawing.contains(n)) out.push_back(n);
+        return out;
+    }
+    // The colours of the pens set, in order.
+    std::vector<long long> PenColours() const
+    {
+        std::vector<long long> out;
+        for (const LoggedCall& c : this->recorder_.of("SETPEN")) out.push_back(c.i(3));
+        return out;
+    }
+};
+
+// The rafts' plan.
+using RaftDrawFixture = PlanDrawOn<RaftFixture>;
+
+// The columns' and footings' plan, drawn in plan with texts 300 high and 200
+// wide.
+class PlanDrawFixture : public PlanDrawOn<PlanFixture> {
+protected:
+    void SetUp() override
+    {
+        PlanDrawOn<PlanFixture>::SetUp();
+        View(2);
+        CDRAWSTATE.TXSCALE = 100.0f;
+        CDRAWSTATE.TXHEIGHT = 3.0f;
+        CDRAWSTATE.TXWIDTH = 2.0f;
     }
 
     // Section s with its width in the size table as well.
@@ -54,24 +107,5 @@ protected:
         CELVB.first_column = 1;
         CELVB.first_wall = static_cast<int32_t>(levels.size()) + 1;
         for (std::size_t k = 0; k < levels.size(); ++k) CELVB.level[k] = levels[k];
-    }
-
-    // The operation names logged, leaving out the ones that only compute.
-    std::vector<std::string> Drawn() const
-    {
-        static const std::set<std::string> computing{"COLOUTLINE", "MEMBERPOLY", "COLUMNPOS", "MAXVAL",
-                                                     "MINVAL",     "LENTRIM",    "INT2STR",   "RECTCORNERS"};
-        std::vector<std::string> out;
-        for (const LoggedCall& c : recorder_.calls)
-            if (!computing.contains(c.op)) out.push_back(c.op);
-        return out;
-    }
-    std::vector<LoggedCall> Of(const std::string& op) const { return recorder_.of(op); }
-    // The colours of the pens set, in order.
-    std::vector<long long> PenColours() const
-    {
-        std::vector<long long> out;
-        for (const LoggedCall& c : recorder_.of("SETPEN")) out.push_back(c.i(3));
-        return out;
     }
 };

@@ -74,12 +74,12 @@ TEST_F(ForcallcTest, KeptArraysStartAbsentAndKeepWhatIsHandedOver)
 {
     EXPECT_EQ(KeptJanArrays().arcs, nullptr);
     const std::array<float, 3> levels{};
-    SetElvArray1(levels.data());
-    SetElvArray2(levels.data() + 1);
-    EXPECT_EQ(KeptWallLevels(), levels.data());
-    EXPECT_EQ(KeptFWallLevels(), levels.data() + 1);
-    SetElvArray1(nullptr);
-    SetElvArray2(nullptr);
+    SetElvArray1(levels.data(), 1);
+    SetElvArray2(levels.data() + 1, 1);
+    EXPECT_EQ(KeptWallLevels().data(), levels.data());
+    EXPECT_EQ(KeptFWallLevels().data(), levels.data() + 1);
+    SetElvArray1(nullptr, 0);
+    SetElvArray2(nullptr, 0);
     const std::array<int32_t, 4> cols{};
     const int32_t n = 2, m = 3, k = 4;
     TRANSICOMDATA(cols.data(), nullptr, n, nullptr, cols.data() + 1, cols.data() + 2, m, k);
