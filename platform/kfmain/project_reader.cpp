@@ -79,9 +79,12 @@ std::string read_project_file(const std::filesystem::path& file, std::string& fa
 bool load_project_text(std::string_view text, const std::string& file_label, std::string& message)
 {
     message.clear();
-    RecordSet& set = empty_record_set();
+    RecordSet* set = nullptr;
     try {
-        read_all(parse_document(text, file_label), file_label, set);
+        const nlohmann::json document = parse_document(text, file_label);
+        // The set is taken only for a text that parses.
+        set = &empty_record_set();
+        read_all(document, file_label, *set);
     } catch (const ProjectError& e) {
         message = e.what();
     } catch (const nlohmann::json::exception& e) {
@@ -91,7 +94,7 @@ bool load_project_text(std::string_view text, const std::string& file_label, std
         clear_records();
         return false;
     }
-    commit(set);
+    commit(*set);
     return true;
 }
 

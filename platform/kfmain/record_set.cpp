@@ -33,31 +33,61 @@ std::string project_geology()
     return name;
 }
 
+namespace {
+
+// Calls F(record, part) for each host record and the member of a RecordSet
+// that holds it.
+template <class F>
+void for_each_record(F f)
+{
+    f(CPILE, &RecordSet::piles);
+    f(CTYPEPILE, &RecordSet::pile_types);
+    f(CIDAIS, &RecordSet::placed_caps);
+    f(CDAIS, &RecordSet::cap_types);
+    f(CXY_RV_FDT, &RecordSet::nodes);
+    f(CRVGJ, &RecordSet::sections);
+    f(CRVGJBZ, &RecordSet::columns);
+    f(CPAPERPARA, &RecordSet::paper);
+    f(CFULLWALL, &RecordSet::full_walls);
+    f(CDLQL, &RecordSet::beam_kinds);
+    f(CIDJQL, &RecordSet::beams_placed);
+    f(LTR_KFRVSGT_PARA, &RecordSet::draw_params);
+    f(project_geology_field(), &RecordSet::geology);
+    f(project_placement(), &RecordSet::geology_placement);
+}
+
+// The one set, and whether it may hold anything: it is zeroed again only
+// when it has been handed out since it was last zeroed, so that a file that
+// is no project at all does not cost a megabyte.
+struct Staging {
+    std::unique_ptr<RecordSet> set = std::make_unique<RecordSet>();
+    bool used = true;
+};
+
+Staging& staging()
+{
+    static Staging s;
+    return s;
+}
+
+} // namespace
+
 void commit(const RecordSet& set)
 {
-    CPILE = set.piles;
-    CTYPEPILE = set.pile_types;
-    CIDAIS = set.placed_caps;
-    CDAIS = set.cap_types;
-    CXY_RV_FDT = set.nodes;
-    CRVGJ = set.sections;
-    CRVGJBZ = set.columns;
-    CPAPERPARA = set.paper;
-    CFULLWALL = set.full_walls;
-    CDLQL = set.beam_kinds;
-    CIDJQL = set.beams_placed;
-    LTR_KFRVSGT_PARA = set.draw_params;
-    project_geology_field() = set.geology;
-    project_placement() = set.geology_placement;
+    for_each_record([&](auto& record, auto part) { record = set.*part; });
 }
 
 RecordSet& empty_record_set()
 {
-    static const std::unique_ptr<RecordSet> set = std::make_unique<RecordSet>();
-    std::memset(static_cast<void*>(set.get()), 0, sizeof *set);
-    return *set;
+    Staging& s = staging();
+    if (s.used) std::memset(static_cast<void*>(s.set.get()), 0, sizeof *s.set);
+    s.used = true;
+    return *s.set;
 }
 
-void clear_records() { commit(empty_record_set()); }
+void clear_records()
+{
+    for_each_record([](auto& record, auto) { std::memset(static_cast<void*>(&record), 0, sizeof record); });
+}
 
 } // namespace kfproject

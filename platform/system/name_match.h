@@ -4,6 +4,7 @@
 #pragma once
 
 #include <filesystem>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -11,6 +12,11 @@ namespace sys {
 
 // Whether A and B are the same name ignoring ASCII letter case.
 bool equal_nocase(std::string_view a, std::string_view b);
+
+// NAME with its ASCII letters in upper case: of all the names equal to NAME
+// ignoring case, the first in byte order (an upper-case letter comes before
+// every lower-case one).
+std::string upper_case(std::string_view name);
 
 // Whether NAME matches PATTERN, in which * stands for any run of characters
 // and ? for any one character (a two-byte character counts as one).

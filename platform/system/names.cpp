@@ -44,6 +44,12 @@ std::optional<std::string> resolve_existing(std::string_view name)
     if (name.empty()) return std::nullopt;
     const fs::path p{std::string(name)};
     if (exists_exactly(p)) return p.string();
+    const std::string wanted = p.filename().string();
+    if (wanted.empty()) return std::nullopt;
+    // The first match in byte order is the name in upper case when that
+    // exists: then the folder need not be looked through.
+    const fs::path upper = p.has_parent_path() ? p.parent_path() / upper_case(wanted) : fs::path(upper_case(wanted));
+    if (exists_exactly(upper)) return upper.string();
     const std::vector<fs::path> found = matching_entries(p, false);
     if (found.empty()) return std::nullopt;
     return found.front().string();

@@ -98,12 +98,12 @@ std::vector<StripPair> resolve_back_references(const std::vector<StripPair>& pai
     std::vector<StripPair> out = pairs;
     for (StripPair& p : out) {
         if (p.section >= 0) continue;
-        const int32_t k = -p.section;
+        const int64_t k = -static_cast<int64_t>(p.section);  // the lowest section too
         int32_t z = 0;
         for (int32_t j = 1; j < k && j <= static_cast<int32_t>(pairs.size()); ++j) {
             if (pairs[static_cast<std::size_t>(j - 1)].section == 0) ++z;
         }
-        p.section = -(k - z);
+        p.section = static_cast<int32_t>(z - k);
     }
     return out;
 }

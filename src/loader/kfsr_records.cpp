@@ -80,10 +80,11 @@ std::vector<Part> parts_of(const Records& r)
     add(r.jspara, CJSPARA);
     add(r.dzfile, CDZFILE);
     add(r.kfdat_words, CKFDAT.MODELWORDS);
+    std::sort(parts.begin(), parts.end(), [](const Part& a, const Part& b) { return a.offset < b.offset; });
     return parts;
 }
 
-// Every record of the set; the places are the same in every set.
+// Every record of the set, by offset; the places are the same in every set.
 const std::vector<Part>& parts(const Records& r)
 {
     static const std::vector<Part> all = parts_of(r);
@@ -97,10 +98,15 @@ void for_each_part_of(const Records& r, std::size_t chunk, F f)
 {
     const std::size_t begin = chunk * kChunk;
     const std::size_t end = std::min(begin + kChunk, sizeof(Records));
-    for (const Part& p : parts(r)) {
-        const std::size_t from = std::max(begin, p.offset);
-        const std::size_t to = std::min(end, p.offset + p.size);
-        if (from < to) f(p, from, to);
+    // From the last record that starts at or before the chunk, up to the
+    // first one after it.
+    const std::vector<Part>& all = parts(r);
+    auto p = std::upper_bound(all.begin(), all.end(), begin, [](std::size_t at, const Part& q) { return at < q.offset; });
+    if (p != all.begin()) --p;
+    for (; p != all.end() && p->offset < end; ++p) {
+        const std::size_t from = std::max(begin, p->offset);
+        const std::size_t to = std::min(end, p->offset + p->size);
+        if (from < to) f(*p, from, to);
     }
 }
 

@@ -1,7 +1,10 @@
 // Reading and writing direct-access records.
 #include <sys/types.h>
+#include <unistd.h>
 
 #include <algorithm>
+#include <array>
+#include <cerrno>
 #include <cstdint>
 #include <cstdio>
 #include <vector>
@@ -24,9 +27,9 @@ int64_t records_for(const Connection& c, std::size_t n)
     return bytes == 0 ? 1 : (bytes + recl - 1) / recl;
 }
 
-// The connection of a direct unit positioned at record REC, or null with
-// STATUS set.
-Connection* seek_record(int unit, int32_t rec, IoStat& status)
+// The connection of a direct unit and the offset of its record REC, or null
+// with STATUS set.
+Connection* record_at(int unit, int32_t rec, int64_t& offset, IoStat& status)
 {
     Connection* c = detail::connection_for(unit, Access::Direct, status);
     if (!c) return nullptr;
@@ -34,12 +37,38 @@ Connection* seek_record(int unit, int32_t rec, IoStat& status)
         status = IoStat::BadRecordNumber;
         return nullptr;
     }
-    const int64_t offset = static_cast<int64_t>(rec - 1) * c->recl;
-    if (fseeko(c->file.get(), static_cast<off_t>(offset), SEEK_SET) != 0) {
+    offset = static_cast<int64_t>(rec - 1) * c->recl;
+    return c;
+}
+
+// The connection of a direct unit positioned at record REC, or null with
+// STATUS set.
+Connection* seek_record(int unit, int32_t rec, IoStat& status)
+{
+    int64_t offset = 0;
+    Connection* c = record_at(unit, rec, offset, status);
+    if (c && fseeko(c->file.get(), static_cast<off_t>(offset), SEEK_SET) != 0) {
         status = IoStat::ReadFailed;
         return nullptr;
     }
     return c;
+}
+
+// Reads up to BYTES.size() bytes of F from OFFSET, without moving the
+// stream: one system call for a whole transfer, taken straight from the file
+// as a write through any connection left it.  The bytes read; FAILED set on
+// a read error.
+std::size_t read_at(std::FILE* f, int64_t offset, std::span<std::byte> bytes, bool& failed)
+{
+    std::size_t got = 0;
+    while (got < bytes.size()) {
+        const ssize_t n = ::pread(fileno(f), bytes.data() + got, bytes.size() - got, static_cast<off_t>(offset) + static_cast<off_t>(got));
+        if (n < 0 && errno == EINTR) continue;
+        if (n < 0) failed = true;
+        if (n <= 0) break;
+        got += static_cast<std::size_t>(n);
+    }
+    return got;
 }
 
 void advance(Connection& c, int32_t rec, std::size_t n)
@@ -54,29 +83,33 @@ IoStat read_direct_bytes(int unit, int32_t rec, std::span<std::byte> bytes, std:
 {
     if (bytes_read) *bytes_read = 0;
     IoStat status = IoStat::Ok;
-    Connection* c = seek_record(unit, rec, status);
+    int64_t offset = 0;
+    Connection* c = record_at(unit, rec, offset, status);
     if (!c) return status;
-    std::FILE* f = c->file.get();
-    const std::size_t got = bytes.empty() ? 0 : std::fread(bytes.data(), 1, bytes.size(), f);
+    bool failed = false;
+    const std::size_t got = read_at(c->file.get(), offset, bytes, failed);
     if (bytes_read) *bytes_read = got;
     advance(*c, rec, bytes.size());
     c->last = detail::LastTransfer::Read;
-    if (std::ferror(f)) {
-        std::clearerr(f);
-        return IoStat::ReadFailed;
-    }
+    if (failed) return IoStat::ReadFailed;
     // A record must exist even when no item is asked of it.
-    const bool at_end = got < bytes.size() || (bytes.empty() && std::fgetc(f) == EOF);
-    std::clearerr(f);
+    std::byte probe{};
+    const bool at_end = got < bytes.size() || (bytes.empty() && read_at(c->file.get(), offset, {&probe, 1}, failed) == 0);
+    if (failed) return IoStat::ReadFailed;
     return at_end ? IoStat::End : IoStat::Ok;
 }
 
 IoStat read_direct(int unit, int32_t rec, std::initializer_list<RecordItem> items)
 {
-    std::vector<std::byte> buffer(detail::items_size(items));
+    // The items of a record or a few fit on the stack.
+    std::array<std::byte, 256> small;
+    std::vector<std::byte> large;
+    const std::size_t size = detail::items_size(items);
+    if (size > small.size()) large.resize(size);
+    const std::span<std::byte> buffer = size > small.size() ? std::span(large) : std::span(small).first(size);
     std::size_t got = 0;
     const IoStat status = read_direct_bytes(unit, rec, buffer, &got);
-    if (status == IoStat::Ok || status == IoStat::End) detail::decode_items(std::span(buffer).first(got), items);
+    if (status == IoStat::Ok || status == IoStat::End) detail::decode_items(buffer.first(got), items);
     return status;
 }
 

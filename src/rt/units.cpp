@@ -111,9 +111,11 @@ Connection make_connection(std::FILE* f, std::string path, const OpenSpec& spec)
     // Direct records go straight to the file, so that every record written
     // can be read at once through another connection or by the host.
     if (spec.access == Access::Direct) std::setvbuf(f, nullptr, _IONBF, 0);
-    if (const std::optional<Identity> id = c.path.empty() ? std::nullopt : identity_of(c.path)) {
-        c.device = id->device;
-        c.inode = id->inode;
+    // The identity of the file opened, taken from the open file itself.
+    struct stat st {};
+    if (!c.path.empty() && ::fstat(fileno(f), &st) == 0) {
+        c.device = st.st_dev;
+        c.inode = st.st_ino;
     }
     return c;
 }

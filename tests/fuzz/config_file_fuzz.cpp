@@ -4,7 +4,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
-#include <fstream>
+#include <string_view>
 
 #include "detail/entry_points.h"
 #include "fuzz_input.h"
@@ -13,23 +13,13 @@
 #include "rt/units.h"
 #include "shared/ckfdat.h"
 
-namespace {
-
-// The run works in a folder of its own, which is also the configuration folder.
-const fuzz::ScratchFolder& work_folder()
-{
-    static const fuzz::ScratchFolder folder;
-    folder.enter();
-    return folder;
-}
-
-}  // namespace
-
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
-    static const fuzz::ScratchFolder& folder = work_folder();
-    std::ofstream("CFGPATH", std::ios::binary | std::ios::trunc)
-        .write(reinterpret_cast<const char*>(data), static_cast<std::streamsize>(size));
+    // Each input works in a folder of the run's own, which is also the
+    // configuration folder.
+    static const fuzz::ScratchFolder folder;
+    const fuzz::InFolder in_folder(folder);
+    fuzz::write_file("CFGPATH", std::string_view(reinterpret_cast<const char*>(data), size));
     PlotHostOptions options;
     options.config_dir = folder.path();
     options.work_dir = options.output_dir = folder.path();

@@ -4,15 +4,30 @@
 // rewritten for every input on a disk file system waits for the disk.
 #pragma once
 
+#include <fcntl.h>
 #include <unistd.h>
 
 #include <cstdlib>
 #include <filesystem>
-#include <fstream>
 #include <string>
 #include <string_view>
 
 namespace fuzz {
+
+// Writes BYTES as the whole file NAME, with the system calls alone (a file
+// stream costs more than the writing); aborts when it cannot.
+inline void write_file(const std::string& name, std::string_view bytes)
+{
+    const int fd = ::open(name.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+    if (fd < 0) std::abort();
+    std::size_t done = 0;
+    while (done < bytes.size()) {
+        const ssize_t n = ::write(fd, bytes.data() + done, bytes.size() - done);
+        if (n <= 0) std::abort();
+        done += static_cast<std::size_t>(n);
+    }
+    if (::close(fd) != 0) std::abort();
+}
 
 // A folder of the run's own, removed when the run ends.
 class ScratchFolder {
@@ -34,12 +49,38 @@ public:
     ScratchFolder& operator=(const ScratchFolder&) = delete;
 
     const std::string& path() const { return folder_; }
-    // Makes the folder the current one, for readers that open their files by
-    // fixed names.
-    void enter() const { std::filesystem::current_path(folder_); }
 
 private:
     std::string folder_;
+};
+
+// Makes FOLDER the current one for one input, for readers that open their
+// files by fixed names, and gives the folder it found back at the end of the
+// input, so that libFuzzer still finds a corpus given by a relative path.
+// Aborts when the folder cannot be entered or left as it was.
+class InFolder {
+public:
+    explicit InFolder(const ScratchFolder& folder) : previous_(current())
+    {
+        if (::chdir(folder.path().c_str()) != 0) std::abort();
+    }
+    ~InFolder()
+    {
+        if (::chdir(previous_.c_str()) != 0 || current() != previous_) std::abort();
+    }
+    InFolder(const InFolder&) = delete;
+    InFolder& operator=(const InFolder&) = delete;
+
+private:
+    static std::string current()
+    {
+        std::error_code ec;
+        std::string folder = std::filesystem::current_path(ec).string();
+        if (ec) std::abort();
+        return folder;
+    }
+
+    std::string previous_;
 };
 
 class ScratchFile {
@@ -49,8 +90,7 @@ public:
     // Writes BYTES as the whole file and gives its name.
     const std::string& write(std::string_view bytes) const
     {
-        std::ofstream out(path_, std::ios::binary | std::ios::trunc);
-        out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+        write_file(path_, bytes);
         return path_;
     }
 

@@ -7,7 +7,6 @@
 #include <cstdint>
 #include <cstdlib>
 #include <cstring>
-#include <fstream>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -23,12 +22,11 @@
 
 namespace {
 
-// The run works in a folder of its own, beside an empty GBJG.txt.
+// Each input works in a folder of the run's own, beside an empty GBJG.txt.
 const fuzz::ScratchFolder& work_folder()
 {
     static const fuzz::ScratchFolder folder;
-    folder.enter();
-    std::ofstream("GBJG.txt") << "";
+    fuzz::write_file(folder.path() + "/GBJG.txt", "");
     return folder;
 }
 
@@ -82,7 +80,8 @@ void check()
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
-    [[maybe_unused]] static const fuzz::ScratchFolder& folder = work_folder();
+    static const fuzz::ScratchFolder& folder = work_folder();
+    const fuzz::InFolder in_folder(folder);
     const std::string_view bytes(reinterpret_cast<const char*>(data), size);
     // The last byte's high bit picks the sample's records; the first byte
     // the number of cap types of its own.
@@ -90,8 +89,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         kfproject::commit(sample_records());
     else
         host_cap_types(bytes.empty() ? 0 : static_cast<unsigned char>(bytes[0]) % 8);
-    std::ofstream("JS1.NV", std::ios::binary | std::ios::trunc)
-        .write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+    fuzz::write_file("JS1.NV", bytes);
     std::memset(&CKFDAT, 0, sizeof CKFDAT);
     INITPILECTXT();
     check();

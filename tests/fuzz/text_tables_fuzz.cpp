@@ -5,7 +5,6 @@
 #include <cstdint>
 #include <cstdlib>
 #include <cstring>
-#include <fstream>
 #include <string>
 #include <string_view>
 
@@ -15,14 +14,6 @@
 #include "shared/ckfdat.h"
 
 namespace {
-
-// The run works in a folder of its own.
-const fuzz::ScratchFolder& work_folder()
-{
-    static const fuzz::ScratchFolder folder;
-    folder.enter();
-    return folder;
-}
 
 // A file name in a field of 40 characters, as the readers take it.
 std::string field(const char* name)
@@ -43,9 +34,10 @@ void check_counts()
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
-    [[maybe_unused]] static const fuzz::ScratchFolder& folder = work_folder();
-    std::ofstream("IN.TXT", std::ios::binary | std::ios::trunc)
-        .write(reinterpret_cast<const char*>(data), static_cast<std::streamsize>(size));
+    // Each input works in a folder of the run's own.
+    static const fuzz::ScratchFolder folder;
+    const fuzz::InFolder in_folder(folder);
+    fuzz::write_file("IN.TXT", std::string_view(reinterpret_cast<const char*>(data), size));
     std::memset(&CKFDAT, 0, sizeof CKFDAT);
     const std::string in = field("IN.TXT");
     RDPTPTXT(in.data(), static_cast<int>(in.size()));

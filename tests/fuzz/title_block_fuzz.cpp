@@ -5,7 +5,6 @@
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
-#include <fstream>
 #include <string_view>
 
 #include "draw/sheet_frame.h"
@@ -19,21 +18,16 @@ namespace {
 
 constexpr int kTemplateUnit = 25;
 
-void write(const char* name, std::string_view bytes)
-{
-    std::ofstream(name, std::ios::binary | std::ios::trunc).write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
-}
-
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
     static const fuzz::ScratchFolder folder;
-    folder.enter();
+    const fuzz::InFolder in_folder(folder);
     const std::string_view bytes(reinterpret_cast<const char*>(data), size);
     // The same bytes as both files: either reader meets the other's form too.
-    write("BTL.txt", bytes);
-    write("BTL.T", bytes);
+    fuzz::write_file("BTL.txt", bytes);
+    fuzz::write_file("BTL.T", bytes);
     PlotHostOptions options;
     options.output_dir = folder.path();
     options.config_dir = folder.path();

@@ -404,6 +404,21 @@ TEST(ProjectReader, ValidSmallProjectReads)
     EXPECT_EQ(CFULLWALL.placed, 0);
 }
 
+// A read refused after its lists were read, then a text that does not parse,
+// leave nothing behind for the next read: its records hold its file alone.
+TEST(ProjectReader, NothingOfARefusedReadReachesTheNext)
+{
+    json refused = valid_project();
+    refused["paper"]["scale"] = 0;   // the paper is read after every list
+    std::string message;
+    EXPECT_FALSE(kfproject::load_project_text(refused.dump(), "p.json", message));
+    EXPECT_FALSE(kfproject::load_project_text("{\"paper\":", "p.json", message));
+    ASSERT_TRUE(kfproject::load_project_text(R"({"paper": {"scale": 50}})", "p.json", message)) << message;
+    EXPECT_FLOAT_EQ(CPAPERPARA.scale, 50.0f);
+    CPAPERPARA.scale = 0.0f;
+    EXPECT_TRUE(records_empty());
+}
+
 // Every form a cap kind draws reads: the spacing forms, a triangle's count
 // form with a letter or a glyph for its grade and its span, a hexagon's band.
 TEST(ProjectReader, BarFormsOfEachCapKindRead)

@@ -1,8 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
 #include <cstdint>
 #include <filesystem>
+#include <fstream>
 #include <iterator>
 #include <string>
 #include <vector>
@@ -333,6 +335,52 @@ TEST_F(Units, TransfersRunOnThroughFollowingRecords)
     std::array<char, 20> name{};
     ASSERT_EQ(rt::read_direct(7, 4, {std::span(name)}), IoStat::Ok);
     EXPECT_EQ(std::string(name.data(), name.size()), "PROJECT NAME        ");
+}
+
+TEST_F(Units, DirectReadsTakeTheFileAsItIsAtTheRead)
+{
+    ASSERT_EQ(rt::open_unit(7, path("model.kf"), direct(4)), IoStat::Ok);
+    ASSERT_EQ(rt::write_direct(7, 1, {int32_t{1}, int32_t{2}}), IoStat::Ok);
+    int32_t a = 0, b = 0;
+    ASSERT_EQ(rt::read_direct(7, 1, {&a, &b}), IoStat::Ok);
+    // Written through the unit between reads, and by another program.
+    ASSERT_EQ(rt::write_direct(7, 2, {int32_t{20}}), IoStat::Ok);
+    ASSERT_EQ(rt::read_direct(7, 1, {&a, &b}), IoStat::Ok);
+    EXPECT_EQ(b, 20);
+    EXPECT_EQ(rt::read_direct(7, 3, {&a}), IoStat::End);
+    {
+        std::ofstream other(path("model.kf"), std::ios::binary | std::ios::in | std::ios::out);
+        other.write("\x0a\x00\x00\x00", 4);
+        other.seekp(8);
+        other.write("\x1e\x00\x00\x00", 4);
+    }
+    ASSERT_EQ(rt::read_direct(7, 1, {&a}), IoStat::Ok);
+    EXPECT_EQ(a, 10);
+    ASSERT_EQ(rt::read_direct(7, 3, {&a}), IoStat::Ok);
+    EXPECT_EQ(a, 30);
+    int32_t next = 0;
+    ASSERT_EQ(rt::next_record(7, next), IoStat::Ok);
+    EXPECT_EQ(next, 4);
+    // A write after reads lands where it is asked to.
+    ASSERT_EQ(rt::write_direct(7, 2, {int32_t{-5}}), IoStat::Ok);
+    rt::close_all_units();
+    EXPECT_EQ(file_bytes("model.kf"), std::string("\x0a\0\0\0\xfb\xff\xff\xff\x1e\0\0\0", 12));
+}
+
+TEST_F(Units, LongItemListsReadWhole)
+{
+    // More values than one read keeps at hand for short lists.
+    std::vector<float> values(1000);
+    for (std::size_t i = 0; i < values.size(); ++i) values[i] = static_cast<float>(i) * 0.5f;
+    ASSERT_EQ(rt::open_unit(7, path("long.kf"), direct(4)), IoStat::Ok);
+    ASSERT_EQ(rt::write_direct(7, 1, {std::span<const float>(values)}), IoStat::Ok);
+    std::vector<float> back(1001, -1.0f);
+    EXPECT_EQ(rt::read_direct(7, 1, {std::span(back)}), IoStat::End);
+    EXPECT_TRUE(std::equal(values.begin(), values.end(), back.begin()));
+    EXPECT_EQ(back.back(), -1.0f);
+    std::vector<float> tail(3);
+    ASSERT_EQ(rt::read_direct(7, 998, {std::span(tail)}), IoStat::Ok);
+    EXPECT_EQ(tail, (std::vector<float>{498.5f, 499.0f, 499.5f}));
 }
 
 TEST_F(Units, SequentialAndDirectOperationsDoNotMix)

@@ -28,11 +28,23 @@ TEST_F(SystemFiles, NamesResolveIgnoringCase)
     EXPECT_EQ(sys::resolve_existing(path("nofolder") + "/js1.nv"), std::nullopt);
 }
 
+TEST_F(SystemFiles, OfSeveralMatchesTheFirstInByteOrderIsTaken)
+{
+    put_file("jS1.nv", "");
+    put_file("Js1.nV", "");
+    EXPECT_EQ(sys::resolve_existing(path("js1.nv")), path("Js1.nV"));
+    // The name in upper case comes before every other spelling.
+    put_file("JS1.NV", "");
+    EXPECT_EQ(sys::resolve_existing(path("js1.nv")), path("JS1.NV"));
+    EXPECT_EQ(sys::resolve_existing(path("jS1.nv")), path("jS1.nv"));
+}
+
 TEST_F(SystemFiles, GbkCharactersAreNotCaseFolded)
 {
     // The trail byte of this two-byte character is the letter 'A'.
     put_file("\x81\x41.TXT", "");
     EXPECT_TRUE(sys::resolve_existing(path("\x81\x41.txt")).has_value());
+    // Nor is it made upper case in the name looked for before the folder.
     EXPECT_FALSE(sys::resolve_existing(path("\x81\x61.txt")).has_value());
 }
 
