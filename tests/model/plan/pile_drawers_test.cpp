@@ -242,6 +242,29 @@ TEST_F(PileDrawersTest, ErasingACapDrawsItAgainInColour0AndErasingAllRegenerates
     EXPECT_TRUE(recorder_.calls.empty());
 }
 
+TEST_F(PileDrawersTest, TypeNumbersFromTheRecordsOutsideTheirTablesDrawNothing)
+{
+    // A cap type past the cap-type table: the pen only.
+    PlacedCap(6, kf::kMaxCapTypes + 1, 20);
+    DRW_DAIS(6);
+    EXPECT_EQ(Names(recorder_.calls), Ops{"SETPEN"});
+    // A pile of a cap, and a free pile, of a type past the pile-type table:
+    // the cap and its other piles are drawn, that pile is not.
+    CDAIS.type(1)->piles[1].type = kf::kMaxPileTypes + 1;
+    Pile(6, kf::kMaxPileTypes + 1, 5000, 5000, 0, 10);
+    recorder_.clear();
+    DRW_DAIS(1);
+    DRW_PILE(6);
+    EXPECT_EQ(recorder_.of("POLYLINE").size(), 1u);
+    EXPECT_EQ(recorder_.of("ARCPOLY").size(), 3u);
+    CDRAWSTATE.VIEWMODE = 3;
+    recorder_.clear();
+    DRW_DAIS(1);
+    DRW_PILE(6);
+    EXPECT_EQ(recorder_.of("CONE3D").size(), 6u);
+    EXPECT_TRUE(recorder_.of("SWEEP3D").empty());
+}
+
 TEST_F(PileDrawersTest, In3dAStepIsItsSideFacesFromItsBottomLevelAndThePilesHangFromTheCapsBottom)
 {
     CDRAWSTATE.VIEWMODE = 3;
