@@ -55,7 +55,7 @@ void ArcOutline(Xy p1, Xy p2, Xy c, float radius, float rib, float ecc, float hw
     a1 -= hw / radius;
     a2 += hw / radius;
     // About one point per 15 degrees, the ends included.
-    const float steps = std::nearbyint((a2 - a1) * 12.0f / kPi + 0.499f);
+    const float steps = std::round((a2 - a1) * 12.0f / kPi + 0.499f);
     const int32_t m = std::clamp(static_cast<int32_t>(std::clamp(steps, 0.0f, 1.0e6f)) + 1, 2, kFBeamArcPoints);
     const float step = (a2 - a1) / static_cast<float>(m - 1);
     const float outer = radius + ecc + 0.5f * rib, inner = radius + ecc - 0.5f * rib;
