@@ -2,11 +2,12 @@
 //
 // It keeps one drawing at a time: PH_OPENFILE / PH_OPENDRAW start one and
 // PH_CLOSEFILE / PH_CLOSEDRAW write it as an SVG file (and a PNG when asked
-// for) into the output folder; cones, swept profiles and side strips of the
-// 3-D view land in it as wireframes (solid_view.h).  It computes the geometry
-// and text services, hands out file units and folders, and answers picks,
-// menus, questions and screens from a script.  Operations that only mark a place in the host's
-// work are noted in the event log and otherwise do nothing.
+// for) into the output folder; the solid bodies of the 3-D view land in it
+// as wire frames in one axonometric view (solid_view.h).  It computes the
+// geometry and text services, hands out file units and folders, and answers
+// picks, menus, questions and screens from a script.  Operations that only
+// mark a place in the host's work are noted in the event log and otherwise
+// do nothing.
 //
 // The work is split by concern: canvas.h (drawing files, pens, rendering),
 // script.h (scripted answers), and the geometry and text services; this class
