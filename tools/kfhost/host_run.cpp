@@ -258,14 +258,19 @@ void prepare(const RunOptions& options, std::vector<fs::path>& created, std::ost
 
 bool prepare_reporting(const RunOptions& options, std::ostream& err)
 {
+    return run_prepared(options, err, [] { return kAllDrawn; }) != kFailed;
+}
+
+int run_prepared(const RunOptions& options, std::ostream& err, const std::function<int()>& work)
+{
     std::vector<fs::path> created;
     try {
         prepare(options, created, err);
-        return true;
+        return work();
     } catch (const std::exception& e) {
         remove_empty_folders(created);
         err << "kfhost: " << fault_message(e) << "\n";
-        return false;
+        return kFailed;
     }
 }
 

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <filesystem>
+#include <functional>
 #include <iosfwd>
 #include <vector>
 
@@ -43,6 +44,11 @@ void prepare(const RunOptions& options, std::vector<std::filesystem::path>& crea
 // said on `err`, the folders made for the run are removed, and the answer is
 // false.
 bool prepare_reporting(const RunOptions& options, std::ostream& err);
+
+// prepare(), then `work`, whose answer is the run's: a fault of either is
+// said on `err`, the folders made for the run are removed, and the answer is
+// kFailed.
+int run_prepared(const RunOptions& options, std::ostream& err, const std::function<int()>& work);
 
 // Reads the project's geology file (copied into the work folder) with the
 // module's geology reader before the set-up, as the host's geology input

@@ -123,9 +123,7 @@ int run_plan(const PlanOptions& options, std::ostream& out, std::ostream& err)
     run.project_dir = options.project_dir;
     run.out_dir = options.out_dir;
     run.png = options.png;
-    std::vector<fs::path> created;
-    try {
-        prepare(run, created, err);
+    return run_prepared(run, err, [&] {
         PlotHost host(host_options(run, err));
         ScopedHost installed(&host);
         ScopedMessageBoxes boxes(host);
@@ -143,11 +141,7 @@ int run_plan(const PlanOptions& options, std::ostream& out, std::ostream& err)
         write_drawing_manifest(host.options().output_dir, host.canvas().files_written());
         out << drawn << " drawings written to " << options.out_dir.string() << "\n";
         return drawn == static_cast<int>(views.size()) ? kAllDrawn : kNotAllDrawn;
-    } catch (const std::exception& e) {
-        err << "kfhost: " << e.what() << "\n";
-        remove_empty_folders(created);
-        return kFailed;
-    }
+    });
 }
 
 } // namespace kfhost

@@ -70,9 +70,7 @@ void write_trace_file(const fs::path& file, const std::vector<LoggedCall>& calls
 
 int run_sections(const SectionsOptions& options, std::ostream& out, std::ostream& err)
 {
-    std::vector<fs::path> created;
-    try {
-        prepare(options.run, created, err);
+    return run_prepared(options.run, err, [&] {
         PlotHost host(host_options(options.run, err));
         RecordingHost recorder(&host);
         ScopedHost installed(options.run.trace ? static_cast<HostOps*>(&recorder) : &host);
@@ -111,11 +109,7 @@ int run_sections(const SectionsOptions& options, std::ostream& out, std::ostream
             err << "kfhost: " << details.polygon_sections_skipped
                 << " strip footings on polygon sections have no section detail\n";
         return drawn == count && details.polygon_sections_skipped == 0 ? kAllDrawn : kNotAllDrawn;
-    } catch (const std::exception& e) {
-        err << "kfhost: " << e.what() << "\n";
-        remove_empty_folders(created);
-        return kFailed;
-    }
+    });
 }
 
 } // namespace kfhost
